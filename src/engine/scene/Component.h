@@ -64,10 +64,13 @@ private:
 
     void Refresh();
     void Destroy();
+    void RefreshUpdate();
+    void Start();
     void Update();
 
     Node& _node;
     Subscription _update;
+    bool _attached = false;
     bool _flag = true;
     bool _enabled = false;
     bool _awake = false;

@@ -1,0 +1,16 @@
+#include "engine/tasks/Waits.h"
+
+#include "engine/tasks/Scheduler.h"
+
+void Wait::await_suspend(Task::Handle task) const {
+    Routine& routine = *task.promise().routine;
+    const FrameClock& clock = routine.scheduler->Clock();
+    routine.dueFrame = clock.Frame() + std::max(frames, 1);
+    routine.timeBase = timeBase;
+    routine.dueTime = clock.Now(timeBase) + seconds;
+}
+
+void WaitUntil::await_suspend(Task::Handle task) {
+    NextFrame().await_suspend(task);
+    task.promise().routine->condition = std::move(_condition);
+}
