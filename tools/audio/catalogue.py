@@ -1,0 +1,37 @@
+"""The groups of sounds: where their clips go, how loud they are made and how loud they are played."""
+from dataclasses import dataclass
+from pathlib import Path
+
+import meter
+from recipes import ambience, battle, interface, music, skills
+
+ASSETS = Path(__file__).resolve().parents[2] / "assets"
+CATALOGUE = ASSETS / "data" / "sounds.json"
+
+
+@dataclass(frozen=True)
+class Group:
+    folder: str
+    key: str  # of its list in the catalogue
+    recipes: dict  # sound type -> function that makes the clip and gives the file its name
+    loudness: float  # dB, of the file
+    volume: float
+    seconds: tuple  # shortest and longest
+    loops: bool = False
+    channels: int = 1
+    quality: int = 4  # Vorbis
+
+    def link(self, sound_type):
+        return f"audio/{self.folder}/{self.recipes[sound_type].__name__}.ogg"
+
+    def measure(self, signal):
+        """A loop is as loud as its average, an effect as its loudest moment."""
+        return meter.average(signal) if self.loops else meter.loudest(signal)
+
+
+INTERFACE = Group("interface", "soundsData", interface.RECIPES, -16, 0.7, (0.04, 4))
+AMBIENCE = Group("ambience", "environmentSoundsData", ambience.RECIPES, -24, 0.28, (15, 30), loops=True, quality=2)
+MUSIC = Group("music", "musicSoundsData", music.RECIPES, -18, 0.35, (45, 75), loops=True, channels=2)
+BATTLE = Group("battle", "battleHitSoundsData", battle.RECIPES, -16, 0.45, (0.06, 1))
+SKILLS = Group("skills", "skillsSoundsData", skills.RECIPES, -13, 0.7, (1, 5))
+GROUPS = (INTERFACE, AMBIENCE, MUSIC, BATTLE, SKILLS)

@@ -1,0 +1,70 @@
+#!/usr/bin/python3
+"""Renders the clips into assets/audio and writes their catalogue. Arguments choose clips by a part of their path."""
+import json
+import subprocess
+import sys
+from concurrent.futures import ProcessPoolExecutor
+
+import numpy as np
+
+from catalogue import ASSETS, CATALOGUE, GROUPS
+from synth import RATE, band, gain, samples
+
+CEILING = gain(-2.5)  # Vorbis overshoots a little
+KNEE = CEILING * 0.6
+
+
+def trim(signal):
+    """Drops the inaudible tail and any offset, and leaves both ends at zero."""
+    end = np.flatnonzero(np.abs(signal) > gain(-48) * np.abs(signal).max())[-1]
+    signal = band(np.pad(signal[:end], (0, RATE)), 30, 14000)[:end]
+    index = np.arange(end)
+    return signal * np.minimum(index / samples(0.0007), 1) * np.minimum(index[::-1] / samples(0.012), 1)
+
+
+def round_peaks(signal):
+    excess = np.maximum(np.abs(signal) - KNEE, 0)
+    return signal - np.sign(signal) * (excess - (CEILING - KNEE) * np.tanh(excess / (CEILING - KNEE)))
+
+
+def master(signal, group):
+    if not group.loops:
+        signal = trim(signal)
+    result = signal
+    for _ in range(4):  # rounding the peaks takes back some of each gain
+        signal = signal * gain(group.loudness - group.measure(result))
+        result = round_peaks(signal)
+    return result
+
+
+def render(group, sound_type):
+    signal = master(group.recipes[sound_type](), group)
+    path = ASSETS / group.link(sound_type)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    source = ["-t", "f32", "-r", str(RATE), "-c", str(group.channels), "-"]
+    target = ["-C", str(group.quality), "--comment", "", path]
+    # -R fixes the stream's serial number: the same recipe gives the same bytes.
+    subprocess.run(["sox", "-R", *source, *target], input=signal.astype(np.float32).tobytes(), check=True)
+
+
+def write_catalogue():
+    lists = []
+    for group in GROUPS:
+        rows = ({"type": name, "soundLink": group.link(name), "volume": group.volume} for name in group.recipes)
+        lists.append(f'  "{group.key}": [\n' + ",\n".join(f"    {json.dumps(row)}" for row in rows) + "\n  ]")
+    CATALOGUE.parent.mkdir(parents=True, exist_ok=True)
+    CATALOGUE.write_text("{\n" + ",\n".join(lists) + "\n}\n")
+
+
+def main(filters):
+    clips = [(group, name) for group in GROUPS for name in group.recipes]
+    chosen = [(group, name) for group, name in clips if any(part in group.link(name) for part in filters or [""])]
+    with ProcessPoolExecutor(4) as pool:
+        for job in [pool.submit(render, *clip) for clip in chosen]:
+            job.result()
+    write_catalogue()
+    print(f"rendered {len(chosen)} clips")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
