@@ -1,0 +1,162 @@
+#include "engine/base/Record.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using Json = nlohmann::json;
+
+/// An error quotes no more of the input than this many bytes.
+constexpr std::size_t LongestQuote = 200;
+
+/// Descends only where a record has a field, and never copies or prints a value, so depth costs no stack.
+class RecordReader final : public RecordVisitor {
+public:
+    RecordReader(const Json& root, RecordFormat format) : _format(format), _path{{&root}} {}
+
+    void Visit(bool& value) override { value = Expect(Value().is_boolean(), "true or false").get<bool>(); }
+    void Visit(double& value) override { value = Expect(Value().is_number(), "a number").get<double>(); }
+    void Visit(std::string& value) override { value = Text(); }
+
+    void Visit(float& value) override {
+        double wide = 0;
+        Visit(wide);
+        Expect(std::abs(wide) <= std::numeric_limits<float>::max(), "a smaller number");
+        value = static_cast<float>(wide);
+    }
+
+    void Visit(Color& value) override {
+        constexpr std::string_view Form = "#rrggbb or #rrggbbaa";
+        const std::string& text = Text();
+        Expect((text.size() == 7 || text.size() == 9) && text.front() == '#', Form);
+        std::uint32_t hex = 0;
+        const char* end = text.data() + text.size();
+        Expect(std::from_chars(text.data() + 1, end, hex, 16).ptr == end, Form);
+        value = text.size() == 7 ? Rgb(hex) : Rgb(hex >> 8, (hex & 0xff) / 255.0f);
+    }
+
+    [[noreturn]] void Fail(std::string_view problem) const override {
+        std::string place;
+        for (const Step& step : std::span(_path).subspan(1))
+            place += step.key.empty() ? fmt::format("[{}]", step.index)
+                                      : fmt::format("{}{}", place.empty() ? "" : ".", step.key.substr(0, LongestQuote));
+        throw RecordError(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
+    }
+
+private:
+    struct Step {
+        const Json* value = nullptr;
+        std::string_view key;
+        std::size_t index = 0;
+        /// Where this object's keys begin in `_knownKeys`.
+        std::size_t firstKnownKey = 0;
+    };
+
+    bool IsReading() const override { return true; }
+
+    bool EnterField(std::string_view key, bool nullable) override {
+        const auto field = Value().find(key);
+        if (field == Value().end())
+            return false;
+        _knownKeys.push_back(field.key());
+        if (nullable && field->is_null())
+            return false;
+        _path.push_back({.value = &*field, .key = field.key()});
+        return true;
+    }
+
+    void EnterItem(std::size_t index) override { _path.push_back({.value = &Value()[index], .index = index}); }
+    void Leave() override { _path.pop_back(); }
+
+    void BeginObject() override {
+        Expect(Value().is_object(), "an object");
+        _path.back().firstKnownKey = _knownKeys.size();
+    }
+
+    void EndObject() override {
+        const auto known = std::span(_knownKeys).subspan(_path.back().firstKnownKey);
+        if (_format.refuseUnknownKeys && known.size() < Value().size())
+            for (const std::string& key : Keys())
+                if (std::ranges::find(known, key) == known.end())
+                    Fail(fmt::format("unknown key \"{}\"", key.substr(0, LongestQuote)));
+        _knownKeys.resize(_path.back().firstKnownKey);
+    }
+
+    std::vector<std::string> Keys() const override {
+        std::vector<std::string> keys;
+        for (const auto& field : Value().items())
+            keys.push_back(field.key());
+        return keys;
+    }
+
+    std::size_t BeginList(std::size_t) override { return Expect(Value().is_array(), "a list").size(); }
+    void EndList() override {}
+    bool IsNull(bool) override { return Value().is_null(); }
+
+    std::int64_t Integer(std::int64_t, std::int64_t min, std::int64_t max) override {
+        const Json& number = Expect(Value().is_number_integer(), "a whole number");
+        if (number.is_number_unsigned() ? std::cmp_greater(number.get<std::uint64_t>(), max)
+                                        : number.get<std::int64_t>() < min)
+            Fail(fmt::format("expected a whole number from {} to {}", min, max));
+        return number.get<std::int64_t>();
+    }
+
+    int Choice(int value, std::span<const EnumEntry> choices) override {
+        if (_format.enumsAsNumbers) {
+            RecordVisitor::Visit(value);
+            return value;
+        }
+        const auto choice = std::ranges::find(choices, Text(), &EnumEntry::name);
+        if (choice == choices.end())
+            Fail(fmt::format("unknown name \"{}\"", Text().substr(0, LongestQuote)));
+        return choice->value;
+    }
+
+    const Json& Value() const { return *_path.back().value; }
+    const std::string& Text() const { return Expect(Value().is_string(), "a text").get_ref<const std::string&>(); }
+
+    const Json& Expect(bool holds, std::string_view what) const {
+        if (!holds)
+            Fail(fmt::format("expected {}", what));
+        return Value();
+    }
+
+    RecordFormat _format;
+    std::vector<Step> _path;
+    std::vector<std::string_view> _knownKeys;
+};
+
+Json Parse(std::string_view text) {
+    try {
+        return Json::parse(text);
+    } catch (const Json::exception& error) {
+        const std::string_view message = error.what();
+        throw RecordError(std::string(message.substr(message.find("] ") + 2, LongestQuote)));
+    }
+}
+
+} // namespace
+
+void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk) {
+    const Json root = Parse(text);
+    RecordReader reader(root, format);
+    walk(reader);
+}
+
+void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk) {
+    const std::ifstream file(folder / name, std::ios::binary);
+    if (!file)
+        throw RecordError(name + ": cannot open the file");
+    std::ostringstream text;
+    text << file.rdbuf();
+    try {
+        ReadJson(text.view(), AuthoredFormat, walk);
+    } catch (const RecordError& error) {
+        throw RecordError(fmt::format("{}: {}", name, error.what()));
+    }
+}

@@ -1,0 +1,73 @@
+#include "engine/base/Record.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+enum class Fruit { Apple, Pear = 5 };
+
+struct Basket {
+    Fruit fruit = Fruit::Apple;
+    std::uint32_t count = 3;
+
+    void Fields(RecordVisitor& field) {
+        field("fruit", fruit);
+        field("count", count);
+    }
+};
+
+struct Stall {
+    std::string name;
+    bool open = false;
+    float price = 0;
+    Vec2 place{0};
+    Color awning = White;
+    std::optional<std::int64_t> since;
+    std::vector<Basket> baskets;
+    std::map<std::string, int> debts;
+
+    void Fields(RecordVisitor& field) {
+        field("name", name);
+        field("open", open);
+        field("price", price);
+        field("place", place);
+        field("awning", awning);
+        field("since", since);
+        field("baskets", baskets);
+        field("debts", debts);
+    }
+};
+
+TEST(Record, EveryKindOfFieldSurvivesInItsOrder) {
+    const std::string text = R"({"name":"\"Zoë\"\u000a","open":true,"price":0.1,"place":[1,-2.5],"awning":"#3d9bff80",)"
+                             R"("since":-9000000000,"baskets":[{"fruit":"Pear","count":7}],"debts":{"a":1,"b":2}})";
+    EXPECT_EQ(WriteRecord(ReadRecord<Stall>(text)), text);
+}
+
+TEST(Record, StoredTextsUseNumbersAndMayLackOrAddKeys) {
+    const auto basket = ReadRecord<Basket>(R"({"fruit":5,"colour":[]})", StoredFormat);
+    EXPECT_EQ(WriteRecord(basket, StoredFormat), R"({"fruit":5,"count":3})");
+    EXPECT_FALSE(IsDefined(ReadRecord<Basket>(R"({"fruit":4})", StoredFormat).fruit));
+}
+
+TEST(Record, ErrorsNameThePlace) {
+    const std::string deep = std::string(200'000, '[') + std::string(200'000, ']');
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"baskets":[{},{"count":-1}]})", "baskets[1].count: expected a whole number from 0"},
+        {R"({"baskets":[{"count":4294967296}]})", "baskets[0].count: expected a whole number from 0"},
+        {R"({"baskets":[{"fruit":"Plum"}]})", "baskets[0].fruit: unknown name \"Plum\""},
+        {R"({"baskets":[{"cuont":1}]})", "baskets[0]: unknown key \"cuont\""},
+        {R"({"price":1e39})", "price: expected a smaller number"},
+        {R"({"open":null})", "open: expected true or false"},
+        {R"({"place":[1]})", "place: expected [x, y]"},
+        {R"({"awning":"#12345g"})", "awning: expected #rrggbb"},
+        {R"({"name":)" + deep + "}", "name: expected a text"},
+        {deep, "expected an object"},
+        {"{", "parse error at line 1"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&text = text] { ReadRecord<Stall>(text); },
+                    testing::ThrowsMessage<RecordError>(testing::StartsWith(message)));
+}
+
+} // namespace
