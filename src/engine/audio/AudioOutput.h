@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+
+#include <atomic>
+
+/// One playing of a clip, shared by its source and the thread that mixes it.
+struct Voice {
+    AudioClip clip;
+    bool loop = false;
+    std::atomic<float> volume = 1;
+    std::atomic<float> pitch = 1;
+    std::atomic<bool> stopped = false;
+};
+
+/// Where sound goes.
+class AudioOutput {
+public:
+    virtual ~AudioOutput() = default;
+
+    /// A voice that does not loop may be left out or cut short when too many are playing.
+    virtual void Play(std::shared_ptr<Voice> voice) = 0;
+    /// Holds every voice where it is.
+    virtual void SetPaused(bool paused) = 0;
+};
+
+/// The speakers' twin.
+class SilentOutput final : public AudioOutput {
+public:
+    void Play(std::shared_ptr<Voice>) override {}
+    void SetPaused(bool) override {}
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/audio/Audio.h"
+
+/// Plays one clip at a time, on real time. Destroying it stops the sound.
+class AudioSource {
+public:
+    explicit AudioSource(Audio& audio) : _audio(audio) {}
+    AudioSource(const AudioSource&) = delete;
+    ~AudioSource() { Stop(); }
+
+    const AudioClip& Clip() const { return _clip; }
+    /// Stops what is playing.
+    void SetClip(AudioClip clip);
+    float Volume() const { return _volume; }
+    /// From 0 to 1; heard at once.
+    void SetVolume(float volume);
+    float Pitch() const { return _pitch; }
+    /// The speed of playback, 1 being as recorded; heard at once.
+    void SetPitch(float pitch);
+    bool Loops() const { return _loop; }
+    /// Holds from the next `Play`.
+    void SetLoop(bool loop) { _loop = loop; }
+
+    /// From the beginning. Does nothing without a clip.
+    void Play();
+    void Stop();
+    /// Goes by the frame clock, so the answer is the same with and without a sound device.
+    bool IsPlaying() const;
+
+private:
+    Audio& _audio;
+    AudioClip _clip;
+    float _volume = 1;
+    float _pitch = 1;
+    bool _loop = false;
+    std::shared_ptr<Voice> _voice;
+    double _endTime = 0;
+};

@@ -1,0 +1,45 @@
+#include "engine/audio/OggStream.h"
+
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
+
+OggStream::OggStream(const std::filesystem::path& file) : _file(std::make_unique<OggVorbis_File>()) {
+    if (ov_fopen(file.c_str(), _file.get()) == 0)
+        _rate = static_cast<int>(ov_info(_file.get(), -1)->rate);
+    else
+        _file.reset();
+}
+
+OggStream::~OggStream() {
+    if (_file)
+        ov_clear(_file.get());
+}
+
+float OggStream::Seconds() const {
+    return _file ? static_cast<float>(ov_time_total(_file.get(), -1)) : 0;
+}
+
+std::optional<Vec2> OggStream::Next() {
+    if (_remaining == 0 && !Decode())
+        return std::nullopt;
+    --_remaining;
+    return Vec2{*_left++, *_right++};
+}
+
+void OggStream::Rewind() {
+    _remaining = 0;
+    if (_file)
+        ov_pcm_seek(_file.get(), 0);
+}
+
+bool OggStream::Decode() {
+    constexpr int MostFrames = 2048;
+    float** channels = nullptr;
+    const long count = _file ? ov_read_float(_file.get(), &channels, MostFrames, nullptr) : 0;
+    if (count <= 0)
+        return false;
+    _left = channels[0];
+    _right = channels[ov_info(_file.get(), -1)->channels > 1 ? 1 : 0];
+    _remaining = count;
+    return true;
+}

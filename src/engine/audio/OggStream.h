@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/Math.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+struct OggVorbis_File;
+
+/// Decodes an Ogg Vorbis file a little at a time. A file that cannot be read is an empty stream.
+class OggStream {
+public:
+    explicit OggStream(const std::filesystem::path& file);
+    OggStream(const OggStream&) = delete;
+    ~OggStream();
+
+    bool IsOpen() const { return _file != nullptr; }
+    /// Frames per second.
+    int Rate() const { return _rate; }
+    float Seconds() const;
+
+    /// The next left and right sample, the same for a mono file; nothing at the end.
+    std::optional<Vec2> Next();
+    void Rewind();
+
+private:
+    bool Decode();
+
+    std::unique_ptr<OggVorbis_File> _file;
+    int _rate = 1;
+    /// What the decoder handed out last, and how much of it is left.
+    const float* _left = nullptr;
+    const float* _right = nullptr;
+    long _remaining = 0;
+};
