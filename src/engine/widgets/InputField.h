@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/base/Event.h"
+#include "engine/graphics/text/TextStyle.h"
+#include "engine/widgets/TouchTarget.h"
+
+#include <string>
+#include <string_view>
+
+class Label;
+
+/// One line of text that the player edits at its end. A tap begins the edit; Enter or a touch elsewhere ends it.
+/// It draws the text and the caret: add the background to the same node.
+class InputField : public TouchTarget {
+public:
+    InputField(Node& node, const TextStyle& style);
+
+    /// After every change by the player.
+    Event<std::string> Changed;
+    /// Not raised when the edit ends because the field is hidden.
+    Event<std::string> EditEnded;
+
+    const std::string& Text() const;
+    /// Raises nothing.
+    void SetText(std::string_view text);
+    bool IsEditing() const { return _editing; }
+
+protected:
+    void OnDisable() override;
+
+private:
+    friend class TouchRouter;
+
+    bool IsControl() const override { return true; }
+    void OnRelease(bool tapped) override;
+
+    void Type(std::string_view text);
+    void EraseLast();
+    void EndEdit();
+    void PlaceCaret();
+    Task Blink();
+
+    Label& _label;
+    Node& _caret;
+    bool _editing = false;
+};
