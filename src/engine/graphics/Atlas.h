@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/graphics/AtlasImage.h"
+#include "engine/graphics/ShelfPacker.h"
+
+#include <map>
+
+/// Shares out the room on texture pages, and holds new pixels until a renderer takes them. Small bitmaps share pages
+/// so that they are drawn in one batch; a large one has a page to itself, which goes with it.
+class Atlas {
+public:
+    struct Upload {
+        PixelRect slot;
+        Bitmap bitmap;
+    };
+
+    struct Page {
+        int width = 0;
+        int height = 0;
+        /// None on the page of a single bitmap.
+        std::optional<ShelfPacker> packer;
+        int images = 0;
+        std::vector<Upload> uploads;
+    };
+
+    /// A shared page that is always there.
+    static constexpr int FirstPage = 0;
+    /// Pixels that are added on each side of a bitmap.
+    static constexpr int Border = 1;
+
+    explicit Atlas(int largestTexture);
+
+    AtlasImage Add(const PlacedBitmap& placed);
+    void Remove(const AtlasImage& image);
+
+    /// By id; the id of a page that is gone is never used again.
+    std::map<int, Page>& Pages() { return _pages; }
+    const std::map<int, Page>& Pages() const { return _pages; }
+    bool IsShared(int page) const { return _pages.at(page).packer.has_value(); }
+    /// The texture coordinates at which every shared page is white.
+    Vec2 WhitePoint() const;
+
+private:
+    int AddSharedPage();
+    AtlasImage Reserve(int width, int height);
+
+    int _pageSize;
+    int _nextPage = FirstPage;
+    std::map<int, Page> _pages;
+};

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/assets/Picture.h"
+#include "engine/graphics/AtlasImage.h"
+
+#include <array>
+#include <functional>
+
+class DrawList;
+
+/// What a `Drawable` draws with. Positions are in its node's local space, with y up; the node's transform, opacity and
+/// clipping are applied here, and what cannot be seen is dropped.
+class DrawContext {
+public:
+    struct Corner {
+        Vec2 position;
+        Color color;
+    };
+
+    /// `frame` is the scene's frame number, which tells a scale in motion from one at rest.
+    DrawContext(DrawList& list, const Affine& toPixels, float opacity, const Rect& clip, std::uint64_t frame);
+
+    /// From the local space to pixels, which have y down.
+    const Affine& Transform() const { return _transform; }
+    float Opacity() const { return _opacity; }
+    /// In pixels.
+    const Rect& ClipRect() const { return _clip; }
+    /// Pixels per local unit.
+    float PixelsPerUnit() const { return _pixelsPerUnit; }
+    bool IsVisible(const Rect& local) const;
+    /// A context for a space that `extra` maps into this one.
+    DrawContext Transformed(const Affine& extra) const;
+
+    /// Stretches the picture's view box over `target`.
+    void DrawPicture(const Picture& picture, const Rect& target, Color tint = White);
+    /// `placement` maps the picture's SVG units, counted from its pivot, to the local space.
+    void DrawPictureAtPivot(const Picture& picture, const Affine& placement, Color tint = White);
+    /// `placement` maps the picture's SVG units to the local space. It is rasterised as if one SVG unit were `detail`
+    /// local units, however the placement stretches it.
+    void DrawPicture(const Picture& picture, const Affine& placement, float detail, Color tint = White);
+    /// Stretches a part of the view box, given in shares of it with (0, 0) at the bottom left, over `target`.
+    /// All the slices of one picture should pass the same `detail`: the scale of its corners.
+    void DrawPicturePart(const Picture& picture, const Rect& shares, const Rect& target, float detail,
+                         Color tint = White);
+    /// Rasterises now what drawing with this `detail` will need.
+    void Prepare(const Picture& picture, float detail);
+
+    void FillRect(const Rect& rect, Color color);
+    /// The corners go round the quad.
+    void FillQuad(const std::array<Corner, 4>& corners);
+    void FillTriangle(const Corner& a, const Corner& b, const Corner& c);
+
+    /// The bitmap kept under a key of the caller's choice; `make` is called when it is not in the atlas, or no longer.
+    /// The result is good for this frame. Leave a transparent pixel around the ink, to keep its edges smooth.
+    const AtlasImage& CacheBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make);
+    void DrawImage(const AtlasImage& image, const Rect& target, Color tint = White);
+
+private:
+    void AddImage(const AtlasImage& image, const Affine& toPixels, const Rect& area, const Rect& uv, Color tint);
+
+    DrawList& _list;
+    Affine _transform;
+    float _opacity;
+    Rect _clip;
+    std::uint64_t _frame;
+    float _pixelsPerUnit;
+};

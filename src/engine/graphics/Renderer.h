@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/graphics/DrawList.h"
+
+#include <map>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+/// Draws scenes with an SDL renderer, which must outlive it. The caller presents the result.
+class Renderer {
+public:
+    explicit Renderer(SDL_Renderer* renderer);
+
+    /// Clears the whole output to `barColor`, then draws the scenes in order. Each one's canvas fills `viewport`.
+    void Draw(const std::vector<const Scene*>& scenes, const PixelRect& viewport, Color barColor = Black);
+
+    /// The whole output, between `Draw` and presenting it.
+    Bitmap ReadPixels() const;
+    /// Throws when the file cannot be written.
+    void SavePng(const std::filesystem::path& file) const { ReadPixels().SavePng(file); }
+
+    /// Of the last frame.
+    int DrawCalls() const { return static_cast<int>(_list.Batches().size()); }
+    int Quads() const { return _list.Quads(); }
+    const DrawList& List() const { return _list; }
+
+private:
+    using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
+
+    void UpdateTextures();
+    void Submit(const DrawList::Batch& batch);
+
+    SDL_Renderer* _renderer;
+    DrawList _list;
+    /// By atlas page.
+    std::map<int, Texture> _textures;
+    /// Two triangles for each quad of the longest batch so far.
+    std::vector<int> _indices;
+};
