@@ -11,6 +11,14 @@ public:
     AssetError(std::string_view address, std::string_view problem);
 };
 
+/// An address taken apart at its `#`.
+struct AddressParts {
+    explicit AddressParts(std::string_view address);
+
+    std::string_view file;
+    std::string_view fragment;
+};
+
 /// The files below one folder. An address is a path from that folder, and cannot leave it.
 class AssetFolder {
 public:
@@ -20,8 +28,9 @@ public:
     const std::filesystem::path& Root() const { return _root; }
     /// Whether the file is there. What follows a `#` is not looked at.
     bool Exists(std::string_view address) const;
-    /// Throws when the address leaves the folder; the file need not exist.
-    std::filesystem::path PathOf(std::string_view address) const;
+    /// The address in its shortest form. Throws when it leaves the folder; the file need not exist.
+    static std::string Locate(std::string_view address);
+    std::filesystem::path PathOf(std::string_view address) const { return _root / Locate(address); }
     std::string ReadText(std::string_view address) const;
 
 private:

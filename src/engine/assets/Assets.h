@@ -18,6 +18,7 @@ public:
     /// `file.svg`, or `file.svg#piece`.
     Picture LoadPicture(std::string_view address, const Palette& palette = {});
     /// `file.json`, or `file.json#field` for a template that holds a clip, or a clip's address, in that field.
+    /// The template's own record passes over it with `field.Skip`.
     ClipHandle LoadClip(std::string_view address, const Palette& palette = {});
     /// For listing the pieces of a file.
     std::shared_ptr<const SvgFile> LoadSvg(std::string_view address);
@@ -26,7 +27,7 @@ public:
     template <class T>
     std::shared_ptr<const T> Load(std::string_view address) {
         return Shared<T>(std::string(address),
-                         [&] { return std::make_shared<T>(ReadRecord<T>(ReadText(address), address)); });
+                         [&] { return std::make_shared<T>(ReadRecordFile<T>(Root(), Locate(address))); });
     }
 
 private:

@@ -33,6 +33,12 @@ public:
         Leave();
     }
 
+    /// Allows a key whose value is left for another reader. It is never written.
+    void Skip(std::string_view key) {
+        if (IsReading() && EnterField(key, true))
+            Leave();
+    }
+
     virtual void Visit(bool& value) = 0;
     virtual void Visit(float& value) = 0;
     virtual void Visit(double& value) = 0;
