@@ -8,6 +8,9 @@ from recipes import ambience, battle, interface, music, skills
 ASSETS = Path(__file__).resolve().parents[2] / "assets"
 CATALOGUE = ASSETS / "data" / "sounds.json"
 
+# Volumes that differ from their group's: what is heard all the time steps back, what ends a battle stands out.
+VOLUMES = {"CoinDrop": 0.5, "BuyClick": 0.55, "Victory": 0.9, "Defeat": 0.9}
+
 
 @dataclass(frozen=True)
 class Group:
@@ -19,19 +22,21 @@ class Group:
     seconds: tuple  # shortest and longest
     loops: bool = False
     channels: int = 1
-    quality: int = 4  # Vorbis
 
     def link(self, sound_type):
         return f"audio/{self.folder}/{self.recipes[sound_type].__name__}.ogg"
+
+    def row(self, sound_type):
+        return {"type": sound_type, "soundLink": self.link(sound_type), "volume": VOLUMES.get(sound_type, self.volume)}
 
     def measure(self, signal):
         """A loop is as loud as its average, an effect as its loudest moment."""
         return meter.average(signal) if self.loops else meter.loudest(signal)
 
 
-INTERFACE = Group("interface", "soundsData", interface.RECIPES, -16, 0.7, (0.04, 4))
-AMBIENCE = Group("ambience", "environmentSoundsData", ambience.RECIPES, -24, 0.28, (15, 30), loops=True, quality=2)
-MUSIC = Group("music", "musicSoundsData", music.RECIPES, -18, 0.35, (45, 75), loops=True, channels=2)
-BATTLE = Group("battle", "battleHitSoundsData", battle.RECIPES, -16, 0.45, (0.06, 1))
-SKILLS = Group("skills", "skillsSoundsData", skills.RECIPES, -13, 0.7, (1, 5))
+INTERFACE = Group("interface", "soundsData", interface.RECIPES, -16, 0.7, (0.04, 4.5))
+AMBIENCE = Group("ambience", "environmentSoundsData", ambience.RECIPES, -24, 0.28, (15, 30), loops=True)
+MUSIC = Group("music", "musicSoundsData", music.RECIPES, -18, 0.32, (45, 75), loops=True, channels=2)
+BATTLE = Group("battle", "battleHitSoundsData", battle.RECIPES, -16, 0.4, (0.06, 1))
+SKILLS = Group("skills", "skillsSoundsData", skills.RECIPES, -13, 0.7, (1, 6))
 GROUPS = (INTERFACE, AMBIENCE, MUSIC, BATTLE, SKILLS)

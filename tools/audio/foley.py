@@ -67,7 +67,7 @@ def sparkle(seconds, count):
 
 
 def explosion(seconds, pitch, seed=0):
-    roar = struck(resonate(noise(seconds, 40, 5000, seed), [pitch * 16, pitch * 5, pitch * 3, pitch * 2], 0.9), fall=4)
+    roar = struck(resonate(noise(seconds, 40, 2600, seed), [pitch * 16, pitch * 5, pitch * 3, pitch * 2], 0.9), fall=4)
     return drive(mix(0.6 * thump(seconds * 0.6, pitch), 1.5 * roar, 0.5 * burst(0.06, 600, 6000, seed)), 2.2)
 
 

@@ -11,7 +11,14 @@ LOOP = 20
 def scene(*layers):
     """Loops layers, each given as (decibels at its loudest, signal)."""
     looped = ((level, wrap(signal, LOOP)) for level, signal in layers)
-    return band(sum(signal * gain(level - loudest(signal, window=0.4)) for level, signal in looped), 40, 12000)
+    whole = band(sum(signal * gain(level - loudest(signal, window=0.4)) for level, signal in looped), 40, 12000)
+    return start_when_still(whole)
+
+
+def start_when_still(loop):
+    """Vorbis codes a file's two ends apart, and they meet best where the wave is nearest to rest."""
+    motion = np.convolve(loop**2, np.hanning(129), "valid")
+    return np.roll(loop, -(np.argmin(motion) + 64))
 
 
 def at(times, signal):

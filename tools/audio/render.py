@@ -12,6 +12,7 @@ from synth import RATE, band, gain, samples
 
 CEILING = gain(-2.5)  # Vorbis overshoots a little
 KNEE = CEILING * 0.6
+VORBIS_QUALITY = "4"
 
 
 def trim(signal):
@@ -42,7 +43,7 @@ def render(group, sound_type):
     path = ASSETS / group.link(sound_type)
     path.parent.mkdir(parents=True, exist_ok=True)
     source = ["-t", "f32", "-r", str(RATE), "-c", str(group.channels), "-"]
-    target = ["-C", str(group.quality), "--comment", "", path]
+    target = ["-C", VORBIS_QUALITY, "--comment", "", path]
     # -R fixes the stream's serial number: the same recipe gives the same bytes.
     subprocess.run(["sox", "-R", *source, *target], input=signal.astype(np.float32).tobytes(), check=True)
 
@@ -50,7 +51,7 @@ def render(group, sound_type):
 def write_catalogue():
     lists = []
     for group in GROUPS:
-        rows = ({"type": name, "soundLink": group.link(name), "volume": group.volume} for name in group.recipes)
+        rows = map(group.row, group.recipes)
         lists.append(f'  "{group.key}": [\n' + ",\n".join(f"    {json.dumps(row)}" for row in rows) + "\n  ]")
     CATALOGUE.parent.mkdir(parents=True, exist_ok=True)
     CATALOGUE.write_text("{\n" + ",\n".join(lists) + "\n}\n")

@@ -31,7 +31,7 @@ def highkeep():
     return scene(
         (0, wind(480)),
         (-7, banners),
-        (2, far(at([2, 4.4, 6.8], mix(ring(3.5, 294, BELL), 0.5 * ring(3, 349, BELL))))),
+        (2, far(at([2, 4.4, 6.8], mix(ring(3.5, 294, BELL), 0.5 * ring(3, 440, BELL))))),
         (0, far(at([10.5, 11.1, 17.6], cry(0.32, [430, 470, 350], 1150, roughness=0.3)))),
         (-6, far(at([13.4, 14, 14.6, 15.2], ring(0.4, 1250, STEEL)))),
     )
@@ -52,7 +52,8 @@ def iron_front():
     plane = shape(saw(9, [92, 90, 78]) + saw(9, [94, 92.5, 80]), [0, 0.4, 1, 0.4, 0])
     return scene(
         (-2, wind(300)),
-        (4, far(at([1.2, 6.8, 7.7, 14.3], explosion(2.2, 50)), high=600)),
+        (-12, wash(900, 4000, swells=2, depth=0.4)),
+        (2, far(at([1.2, 6.8, 7.7, 14.3], explosion(2.2, 50)), high=600)),
         (-3, far(at([4.1, 11, 12.2, 17.5], rounds), high=1500)),
         (-3, far(at([8], plane), high=650)),
     )
@@ -61,11 +62,11 @@ def iron_front():
 def orbit_city():
     shuttle = shape(sine(4, vibrato(4, [520, 500, 330, 300], 17, 0.02)), [0, 0.3, 1, 0.3, 0])
     return scene(
-        (-2, chord(110, 165, 220, 330, 495)),
+        (-4, chord(110, 165, 220, 330, 440)),
         (-9, wash(300, 1800, swells=2, depth=0.4)),
         (-3, far(at([3, 13.5], shuttle))),
         (-6, far(at([1, 9.3, 17.8], bird([1760, 1760], 0.06, 3)))),
-        (-6, far(at([7.5, 11.4], mix(ring(0.8, 990, BELL), (0.2, ring(1.2, 1320, BELL)))))),
+        (-6, far(at([7.5, 11.4], mix(ring(0.8, 880, BELL), (0.2, ring(1.2, 1320, BELL)))))),
     )
 
 
@@ -99,6 +100,7 @@ def coral_deep():
     whale = shape(sine(3.2, vibrato(3.2, [240, 430, 470, 310], 4, 0.012)), [0, 1, 0.7, 0.8, 0])
     return scene(
         (0, wash(70, 380, swells=3)),
+        (-14, wash(600, 3500, swells=2, depth=0.4)),
         (-8, far(bubbles(LOOP, 90, (250, 800), dying=False))),
         (-1, far(at([1, 8.4, 15.5], bubbles(1.3, 22, (350, 1200))))),
         (0, far(at([3.5, 12], whale))),
@@ -131,7 +133,7 @@ def dragons_crown():
     wingbeats = shape(noise(4, 70, 450) * pulses(4, 1.5, 5), [0, 1, 1, 0])
     return scene(
         (-1, wind(400)),
-        (-6, chord(147, 220, 294, 349, 440)),
+        (-6, chord(147, 220, 294, 440, 587)),
         (3, far(at([4.5], roar))),
         (2, at([11.5], wingbeats)),
         (-8, far(at([1, 9, 9.4, 17], ring(1.6, 1760, BELL)))),

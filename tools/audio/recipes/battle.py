@@ -41,7 +41,8 @@ def spear():
 
 
 def knife():
-    return mix(whoosh(0.1, [4800, 2000], (0.7, 1, 0.3, 0)), (0.03, 0.35 * ring(0.16, 2350, STEEL)), thump(0.06, 260) / 3)
+    slash = whoosh(0.1, [4800, 2000], (0.7, 1, 0.3, 0))
+    return mix(slash, (0.03, 0.35 * ring(0.16, 2350, STEEL)), thump(0.06, 260) / 3)
 
 
 def bow():
@@ -86,7 +87,8 @@ def blaster_heavy():
 
 
 def blaster_bio():
-    return mix(struck(resonate(zap(0.3, [900, 220, 340], 24), [1800, 500, 900], 3), fall=1), bubbles(0.2, 6, (300, 800)) / 2)
+    squelch = struck(resonate(zap(0.3, [900, 220, 340], 24), [1800, 500, 900], 3), fall=1)
+    return mix(squelch, bubbles(0.2, 6, (300, 800)) / 2)
 
 
 def mech():

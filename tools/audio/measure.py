@@ -1,0 +1,121 @@
+#!/usr/bin/python3
+"""Decodes the committed clips, prints their measurements and fails if one breaks a rule."""
+import json
+import subprocess
+import sys
+
+import numpy as np
+
+import meter
+from catalogue import AMBIENCE, ASSETS, BATTLE, CATALOGUE, GROUPS, INTERFACE, MUSIC, SKILLS
+from synth import RATE, dice, gain, mix, samples
+
+HIGHEST_PEAK = -0.5  # dB
+LOUDNESS_TOLERANCE = 1.5  # dB either side of the group's
+LATEST_ONSET = 15  # ms, until within 20 dB of the peak
+DEEPEST_LULL = -15  # dB under a loop's average, over a quarter of a second
+SHARPEST_JOIN = 1.5  # times the sharpest bends near it
+CODING_NOISE = -48  # dB; Vorbis leaves bends this small everywhere
+DEEPEST_JOIN = -10  # dB under the quietest moments elsewhere in the loop
+MARGIN_UNDER = 3  # dB between music and effects, and between ambience and music
+MOST_LIMITING = 3  # dB that the mixer's limiter may have to take off a peak
+LARGEST_TOTAL = 12_000_000  # bytes
+
+
+def decode(path, group):
+    rate, channels = (int(subprocess.check_output(["soxi", option, path])) for option in ("-r", "-c"))
+    if (rate, channels) != (RATE, group.channels):
+        sys.exit(f"{path}: {rate} Hz and {channels} channels")
+    return np.frombuffer(subprocess.check_output(["sox", path, "-t", "f32", "-"]), np.float32).reshape(-1, channels)
+
+
+def onset(signal):
+    return 1000 * np.argmax(np.abs(signal[:, 0]) > gain(meter.peak(signal) - 20)) / RATE
+
+
+def around_join(signal, seconds):
+    return np.concatenate([signal[-samples(seconds) :], signal[: samples(seconds)]])
+
+
+def join_click(signal):
+    """A click is a bend in the waveform sharper than its neighbours'."""
+    bends = np.abs(np.diff(around_join(signal, 0.03), 2, axis=0)).max(axis=1)
+    middle = len(bends) // 2
+    return bends[middle - 1 : middle + 1].max() / max(np.percentile(bends, 99), gain(CODING_NOISE))
+
+
+def join_gap(signal):
+    at_join = meter.window_powers(around_join(signal, 0.05), 0.01).min()
+    return 10 * np.log10(at_join / np.percentile(meter.window_powers(signal, 0.01), 2))
+
+
+def readings(signal, group):
+    """Rows of (name, value, lowest allowed, highest allowed)."""
+    loudness = group.measure(signal)
+    yield "seconds", len(signal) / RATE, *group.seconds
+    yield "peak", meter.peak(signal), -20, HIGHEST_PEAK
+    yield "loudness", loudness, group.loudness - LOUDNESS_TOLERANCE, group.loudness + LOUDNESS_TOLERANCE
+    if group.loops:
+        yield "lull", 10 * np.log10(meter.window_powers(signal, 0.25).min()) - loudness, DEEPEST_LULL, 0
+        yield "join click", join_click(signal), 0, SHARPEST_JOIN
+        yield "join gap", join_gap(signal), DEEPEST_JOIN, np.inf
+    else:
+        yield "onset ms", onset(signal), 0, LATEST_ONSET
+        yield "end level", meter.peak(signal[-8:]), -np.inf, -45
+
+
+def crowded_fight(played, seed):
+    """200 units with eight sounds among them, and a skill, over the loops: what reaches the mixer's limiter.
+
+    Like the mixer, it lets a clip start once in 40 ms and sound three times at once.
+    """
+    chance = dice(seed)
+    length = samples(10)
+    layers = [played[MUSIC.key][seed % 4][:length, 0], played[AMBIENCE.key][seed][:length, 0]]
+    layers.append((3, played[SKILLS.key][seed][:, 0]))
+    for index in chance.choice(len(played[BATTLE.key]), 8, replace=False):
+        starts = np.cumsum(0.04 + chance.exponential(8 / 200, 100))
+        clip = played[BATTLE.key][index][:, 0]
+        layers += [(start, clip[: samples(ousted - start)]) for start, ousted in zip(starts, starts[3:])]
+    return mix(*layers)
+
+
+def overall_readings(played):
+    def levels(*groups):
+        return [group.measure(clip) for group in groups for clip in played[group.key]]
+
+    files = {path for path in (ASSETS / "audio").rglob("*") if path.is_file()}
+    yield "music under effects, dB", min(levels(INTERFACE, BATTLE, SKILLS)) - max(levels(MUSIC)), MARGIN_UNDER, 15
+    yield "ambience under music, dB", min(levels(MUSIC)) - max(levels(AMBIENCE)), MARGIN_UNDER, 15
+    fights = (crowded_fight(played, seed) for seed in range(len(played[SKILLS.key])))
+    yield "peak of a crowded fight, dB", max(map(meter.peak, fights)), -20, MOST_LIMITING
+    yield "files without a row", len(files) - sum(map(len, played.values())), 0, 0
+    yield "total megabytes", sum(path.stat().st_size for path in files) / 1e6, 0, LARGEST_TOTAL / 1e6
+
+
+def print_row(title, row):
+    """Returns the number of faults, each of which is marked with "!"."""
+    faults = [not low <= value <= high for _, value, low, high in row]
+    print(f"{title:32}" + "".join(f"{cell[1]:11.2f}{' !'[fault]}" for cell, fault in zip(row, faults)))
+    return sum(faults)
+
+
+def main():
+    catalogue = json.loads(CATALOGUE.read_text())
+    played = {}
+    faults = 0
+    for group in GROUPS:
+        rows = catalogue[group.key]
+        clips = [decode(ASSETS / row["soundLink"], group) for row in rows]
+        table = [list(readings(clip, group)) for clip in clips]
+        print(f"{group.folder.upper():32}" + "".join(f"{cell[0]:>11} " for cell in table[0]))
+        faults += sum(print_row(row["type"], cells) for row, cells in zip(rows, table))
+        played[group.key] = [clip * row["volume"] for clip, row in zip(clips, rows)]
+        print()
+    faults += sum(print_row(cell[0], [cell]) for cell in overall_readings(played))
+    print(f"\n{sum(map(len, played.values()))} clips, {faults} faults")
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
