@@ -1,7 +1,7 @@
 #pragma once
 
 // The names of an enumeration's values, taken from the compiler so that no list has to repeat them.
-// Works for every `enum class` whose values lie from 0 to 127.
+// Works for every `enum class` whose values lie within its `BoundsOf`.
 
 #include <algorithm>
 #include <array>
@@ -14,6 +14,15 @@
 
 template <class T>
 concept Enumeration = std::is_enum_v<T>;
+
+struct EnumBounds {
+    int lowest = 0;
+    int highest = 63;
+};
+
+/// The numbers searched for names. Specialise it beside an enumeration that has others.
+template <Enumeration E>
+inline constexpr EnumBounds BoundsOf;
 
 struct EnumEntry {
     int value = 0;
@@ -28,20 +37,23 @@ constexpr std::string_view EnumValueName() {
     text.remove_prefix(text.find("Value = "));
     text = text.substr(0, text.find_first_of(";]"));
     text.remove_prefix(text.find_last_of(":) ") + 1);
-    return text.front() >= '0' && text.front() <= '9' ? std::string_view() : text;
+    return text.find_first_of("-0123456789") == 0 ? std::string_view() : text;
 }
 
-template <Enumeration E, int... Numbers>
-constexpr auto MakeEnumTable(std::integer_sequence<int, Numbers...>) {
-    std::array<EnumEntry, (... + (EnumValueName<static_cast<E>(Numbers)>().empty() ? 0 : 1))> table;
-    std::ranges::copy_if(std::array{EnumEntry{Numbers, EnumValueName<static_cast<E>(Numbers)>()}...}, table.begin(),
-                         [](const EnumEntry& entry) { return !entry.name.empty(); });
+template <Enumeration E, int... Offsets>
+constexpr auto MakeEnumTable(std::integer_sequence<int, Offsets...>) {
+    constexpr int Lowest = BoundsOf<E>.lowest;
+    constexpr EnumEntry Candidates[] = {{Lowest + Offsets, EnumValueName<static_cast<E>(Lowest + Offsets)>()}...};
+    constexpr auto IsNamed = [](const EnumEntry& entry) { return !entry.name.empty(); };
+    std::array<EnumEntry, std::ranges::count_if(Candidates, IsNamed)> table;
+    std::ranges::copy_if(Candidates, table.begin(), IsNamed);
     return table;
 }
 
 /// Every value with its name, in ascending order.
 template <Enumeration E>
-inline constexpr auto EnumTable = MakeEnumTable<E>(std::make_integer_sequence<int, 128>());
+inline constexpr auto EnumTable =
+    MakeEnumTable<E>(std::make_integer_sequence<int, BoundsOf<E>.highest - BoundsOf<E>.lowest + 1>());
 
 /// Empty for a number that is not one of the enumeration's values.
 template <Enumeration E>

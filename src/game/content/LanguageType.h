@@ -1,0 +1,4 @@
+#pragma once
+
+/// The languages of the interface. A name is also that of its file in `assets/text`.
+enum class LanguageType { English, Russian, Spanish, French, Portuguese, German };

@@ -1,0 +1,4 @@
+#pragma once
+
+/// The tabs of the bottom bar. Saves store the numbers.
+enum class MainButtonType { Battle, Timeline, Upgrades, Cards, Shop, BaseUpgrades };

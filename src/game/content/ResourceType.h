@@ -1,0 +1,4 @@
+#pragma once
+
+/// The two currencies.
+enum class ResourceType { None, Coins, Crystals };

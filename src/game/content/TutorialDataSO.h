@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class RecordVisitor;
+
+enum class TutorialType { UpgradeMeatProduction, BuyCharacter, Evolution, SkillPurchase, SkillUse, TapPlay };
+
+/// Whether a lesson starts out of battle or in one.
+enum class TutorialStartType { OnExitToMainMenu, OnGameStart };
+
+enum class TutorialHintType { Frame, Bubble };
+
+struct TutorialStep {
+    /// The id of the target to point at.
+    std::string stepId;
+    TutorialHintType hintType = TutorialHintType::Frame;
+    std::string bubbleMessageKey;
+
+    void Fields(RecordVisitor& field);
+};
+
+/// One lesson.
+struct TutorialData {
+    std::string tutorialName;
+    TutorialType tutorialType = TutorialType::UpgradeMeatProduction;
+    TutorialStartType startType = TutorialStartType::OnExitToMainMenu;
+    std::vector<TutorialStep> tutorialSteps;
+    /// Seconds of game time before the first step.
+    float startDelay = 0;
+
+    void Fields(RecordVisitor& field);
+};
+
+/// The lessons in the order they are taught. `SaveData::tutorialStep` is the position of the next one.
+struct TutorialDataSO {
+    std::vector<TutorialData> tutorialDatas;
+
+    void Fields(RecordVisitor& field);
+};

@@ -1,0 +1,36 @@
+#include "game/core/DateTimeService.h"
+
+#include "engine/base/SignalBus.h"
+#include "engine/platform/Device.h"
+#include "game/core/SharedData.h"
+#include "game/signals/FlowSignals.h"
+
+using namespace std::chrono;
+
+DateTimeService::DateTimeService(const Device& device, const SharedData& sharedData, SignalBus& signalBus)
+    : _device(device), _sharedData(sharedData), _signalBus(signalBus) {}
+
+void DateTimeService::Init() {
+    _signalBus.Fire<TimeReceivedSignal>();
+    _isInitialized = true;
+}
+
+local_seconds DateTimeService::GetCurrentDateTime() const {
+    return local_seconds(seconds(_device.LocalTime())) + hours(_sharedData.SaveData.cheatAdditionalHours);
+}
+
+std::int64_t DateTimeService::GetTimeStamp() const {
+    return _isInitialized ? GetCurrentDateTime().time_since_epoch().count() : 0;
+}
+
+std::int64_t DateTimeService::GetTimeFromInSeconds(std::int64_t fromTimeStamp) const {
+    return _isInitialized ? GetTimeStamp() - fromTimeStamp : 0;
+}
+
+local_days DateTimeService::DateOf(std::int64_t timeStamp) {
+    return floor<days>(local_seconds(seconds(timeStamp)));
+}
+
+local_days DateTimeService::Today() const {
+    return floor<days>(GetCurrentDateTime());
+}

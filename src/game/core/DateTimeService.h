@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+
+class Device;
+class SharedData;
+class SignalBus;
+
+/// The game's calendar clock: the device's local time, shifted by the hours set on the cheats screen.
+/// A time stamp counts whole seconds from 1970-01-01 00:00 on that clock, so it knows no time zone.
+class DateTimeService {
+public:
+    DateTimeService(const Device& device, const SharedData& sharedData, SignalBus& signalBus);
+
+    void Init();
+    void Dispose() { _isInitialized = false; }
+
+    std::chrono::local_seconds GetCurrentDateTime() const;
+    /// 0 unless initialised.
+    std::int64_t GetTimeStamp() const;
+    /// The seconds since a stamp; 0 unless initialised.
+    std::int64_t GetTimeFromInSeconds(std::int64_t fromTimeStamp) const;
+
+    /// The date of a stamp. Subtract two for the days between, or make a `year_month_day` of it.
+    static std::chrono::local_days DateOf(std::int64_t timeStamp);
+    std::chrono::local_days Today() const;
+
+private:
+    const Device& _device;
+    const SharedData& _sharedData;
+    SignalBus& _signalBus;
+    bool _isInitialized = false;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+/// How amounts are written for the player.
+class NumberFormatter {
+public:
+    /// In full below 1,000; from there with a suffix, in at most four characters besides the point: "1.23K", "45M".
+    static std::string FormatNumber(int value);
+};

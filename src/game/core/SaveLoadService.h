@@ -1,0 +1,56 @@
+#pragma once
+
+#include "game/core/SaveData.h"
+
+#include <string>
+
+class KeyValueStore;
+class Log;
+class SharedData;
+struct Content;
+struct InitialDataSO;
+
+/// Moves the two save records between `SharedData` and the store. Whatever the store holds, a load ends with records
+/// that the game can run on: an unreadable text is replaced, an old one migrated and a damaged one repaired.
+class SaveLoadService {
+public:
+    static constexpr const char* SavesKey = "Saves";
+    static constexpr const char* OldSavesKey = "OldSaves";
+    /// The texts as they were before the last migration.
+    static constexpr const char* SavesBackupKey = "SavesBackup";
+    static constexpr const char* OldSavesBackupKey = "OldSavesBackup";
+    /// The last text that was replaced or repaired; the current save's if both were.
+    static constexpr const char* BrokenSavesKey = "BrokenSaves";
+
+    SaveLoadService(SharedData& sharedData, const InitialDataSO& initialData, const Content& content,
+                    KeyValueStore& store, Log& log);
+
+    /// Neither flushes the store.
+    void SaveData();
+    void SaveOldData();
+
+    /// Comes before `LoadData`, which migrates and repairs both records.
+    void LoadOldData();
+    void LoadData();
+
+private:
+    /// The record under the key; a new game's, written there, if there is none or it cannot be read.
+    ::SaveData Load(const char* key);
+    ::SaveData ParseSaveData(const std::string& rawJson, const char* prefsKey);
+    void Write(const char* key, const ::SaveData& save);
+    void Repair(const char* key, ::SaveData& save, const std::string& textAsLoaded);
+    void KeepBrokenText(const char* key, const std::string& text);
+    void MigrateSaves();
+    void BackupSaves();
+    void RestoreSavesFromBackup();
+    void LogSaveState();
+
+    SharedData& _sharedData;
+    const ::SaveData& _initData;
+    const Content& _content;
+    KeyValueStore& _store;
+    Log& _log;
+    bool _isOldDataLoaded = false;
+    /// During `LoadData`: the current save's text went under `BrokenSavesKey`.
+    bool _isCurrentTextKept = false;
+};

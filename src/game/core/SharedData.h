@@ -1,0 +1,133 @@
+#pragma once
+
+#include "engine/base/Subscription.h"
+#include "game/core/SaveData.h"
+
+#include <string>
+
+class FrameClock;
+class LevelViewController;
+class Localization;
+class SignalBus;
+struct Content;
+struct LevelStage;
+struct Skill;
+
+/// The state that the whole game shares, and every price and unlock rule that follows from it.
+/// Nothing is cached and nothing is stored: whoever changes the save asks `SaveLoadService` to write it.
+class SharedData {
+public:
+    static constexpr int StagesPerTimeLine = 6;
+
+    SharedData(const Content& content, SignalBus& signalBus, FrameClock& clock, const Localization& localization);
+
+    /// A reset replaces both records: keep no pointer into them across frames.
+    ::SaveData SaveData;
+    /// The run that was completed before this one, or a new game's save.
+    ::SaveData OldSaveData;
+
+    /// Null between the end of one level and the building of the next.
+    LevelViewController* LevelController = nullptr;
+    /// A battle is being fought.
+    bool InGame = false;
+    int EnemiesKilled = 0;
+    int UsedMeatRewardedBonusInOneRound = 0;
+    /// Won in the last battle, and granted when the menu is next loaded.
+    int BufferedCoinsBonus = 0;
+
+    /// Already in the save, but still flying into the counter.
+    int PendingCoins = 0;
+    int PendingCrystals = 0;
+    /// What began to fly under an earlier version changes nothing when it arrives.
+    int PendingResourcesVersion = 0;
+
+    /// Subscriptions that last until the game is torn down.
+    Subscriptions Disposables;
+    bool IsAnalyticsInitialized = false;
+    int RemoteConfigBranchIndex = 0;
+    bool ShowRateUsScreenWhenExitToMainScreen = false;
+
+    bool CheatMeatProduction = false;
+    bool CheatAds = false;
+    bool CheatSkills = false;
+    bool CheatTutorial = false;
+
+    // The game's time scale: 0 in a pause, else 1 plus the two extra speeds.
+    bool IsPaused() const { return _isPaused; }
+    float SpeedBoostTimeScale() const { return _speedBoostTimeScale; }
+    float CheatTimeScale() const { return _cheatTimeScale; }
+    void SetPaused(bool isPaused);
+    void SetSpeedBoostTimeScale(float extraSpeed);
+    void SetCheatTimeScale(float extraSpeed);
+
+    // Where the player is
+    LevelTimeLineSaveData& CurrentTimeLineSaveData();
+    const LevelTimeLineSaveData& CurrentTimeLineSaveData() const;
+    const LevelStage& CurStage() const;
+    int EnemyGlobalStageId() const;
+
+    // Currencies
+    bool HasPendingResources() const { return PendingCoins > 0 || PendingCrystals > 0; }
+    /// What the counter shows: the save's amount without what is still flying.
+    int DisplayedCoins() const;
+    int DisplayedCrystals() const;
+    void ResetPendingResources();
+
+    // Tabs
+    bool IsBottomButtonOpened(MainButtonType type) const;
+    bool IsBottomSubButtonOpened(MainMenuSubScreenType type) const;
+    void OpenBottomMainButtonWithType(MainButtonType type);
+    void OpenBottomSubButtonWithType(MainMenuSubScreenType type);
+    void OpenAllBottomMenusAndSubMenus();
+
+    // Units, evolution and upgrades, all priced in coins
+    /// 0 for a position that the stage does not have.
+    std::int64_t GetCharacterUnlockCostOnCurrentStageByOrder(int order) const;
+    bool CanBuyCharacter() const;
+    /// Whether there is a next stage and the player can pay for it.
+    bool CanEvaluate() const;
+    int EvolutionPriceOrCurrentStageEvolutionPrice() const;
+    int FoodGenerationUpgradeCost() const;
+    int BaseHealthUpgradeCost() const;
+    bool CanUpgradeFoodGeneration() const { return SaveData.coins >= FoodGenerationUpgradeCost(); }
+    bool CanUpgradeBaseHealth() const { return SaveData.coins >= BaseHealthUpgradeCost(); }
+    /// The food that one rewarded ad adds to a battle.
+    int MeatRewardedBonus() const;
+
+    // Skills
+    /// Whether the player has reached it.
+    bool IsSkillOpened(const Skill& skill) const;
+    int GetSkillUnlockCostByCoins(const Skill& skill, int earlierCoinBlocks) const;
+    bool HasSomeSkillToPurchaseUnblockOrEquip() const;
+
+    // Cards
+    bool HasOpenedCards() const;
+    bool IsCardEquipped(CardType type) const;
+    int GetCardIntegerIdByType(CardType type) const;
+    int GetCardLevel(CardType type) const;
+    /// Crystals for the next level; 0 when there is none.
+    int GetUpgradeCost(CardType type) const;
+    /// A multiplier, a probability or a share of the base's health, by type; 0 unless the card is equipped.
+    float GetCurrentCardProfit(CardType type) const;
+    /// In percent. Only the text of `BaseRepair` brings its own sign.
+    static std::string GetCardProfitAtLevelString(CardType type, int level);
+    std::string GetCardDescription(CardType type) const;
+    /// The icon's address.
+    const std::string& GetCardBattleBarSprite(CardType type) const;
+
+    /// `now` is a stamp of `DateTimeService`.
+    bool ShouldShowRateUs(std::int64_t now) const;
+
+private:
+    void ApplyTimeScale();
+    const std::vector<LevelStage>& CurrentStages() const;
+    bool CanActOn(const Skill& skill) const;
+
+    const Content& _content;
+    SignalBus& _signalBus;
+    FrameClock& _clock;
+    const Localization& _localization;
+    bool _isPaused = false;
+    float _speedBoostTimeScale = 0;
+    float _cheatTimeScale = 0;
+};
