@@ -52,8 +52,8 @@ constexpr auto MakeEnumTable(std::integer_sequence<int, Offsets...>) {
 
 /// Every value with its name, in ascending order.
 template <Enumeration E>
-inline constexpr auto EnumTable =
-    MakeEnumTable<E>(std::make_integer_sequence<int, BoundsOf<E>.highest - BoundsOf<E>.lowest + 1>());
+inline constexpr auto
+    EnumTable = MakeEnumTable<E>(std::make_integer_sequence<int, BoundsOf<E>.highest - BoundsOf<E>.lowest + 1>());
 
 /// Empty for a number that is not one of the enumeration's values.
 template <Enumeration E>

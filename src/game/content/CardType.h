@@ -1,4 +1,14 @@
 #pragma once
 
 /// The stat cards. Saves store the numbers.
-enum class CardType { None, Damage, HP, MovementSpeed, AttackSpeed, BaseRepair, CritChance, DodgeChance, WinCoinsMultiplier };
+enum class CardType {
+    None,
+    Damage,
+    HP,
+    MovementSpeed,
+    AttackSpeed,
+    BaseRepair,
+    CritChance,
+    DodgeChance,
+    WinCoinsMultiplier
+};

@@ -3,6 +3,7 @@
 #include "engine/base/RecordVisitor.h"
 
 #include <fmt/format.h>
+
 #include <stdexcept>
 
 void CardsData::Fields(RecordVisitor& field) {

@@ -1,6 +1,15 @@
 #pragma once
 
 /// The pooled visual effects.
-enum class VFXType { 
-/// The coin that flies from a killed enemy.
-EnemyDeath, CoinEffect, HitEffect, DeathEffect, MenuCoinEffect, MenuCrystalEffect, DodgeEffect, CriticalHitEffect, BaseHealEffect, };
+enum class VFXType {
+    /// The coin that flies from a killed enemy.
+    EnemyDeath,
+    CoinEffect,
+    HitEffect,
+    DeathEffect,
+    MenuCoinEffect,
+    MenuCrystalEffect,
+    DodgeEffect,
+    CriticalHitEffect,
+    BaseHealEffect,
+};
