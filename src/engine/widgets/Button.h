@@ -19,12 +19,12 @@ public:
     void SetInteractable(bool interactable);
     /// Whether a tap would click now.
     bool CanClick() const { return _interactable && IsEnabled(); }
+    bool IsControl() const override { return true; }
 
 protected:
     void OnDisable() override;
 
 private:
-    bool IsControl() const override { return true; }
     void OnPress() override;
     void OnPressMoved(bool inside) override;
     void OnRelease(bool tapped) override;

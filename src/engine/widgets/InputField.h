@@ -10,7 +10,7 @@
 class Label;
 
 /// One line of text that the player edits at its end. A tap begins the edit; Enter or a touch elsewhere ends it.
-/// It draws the text and the caret: add the background to the same node.
+/// It takes no more than fits. It draws the text and the caret: add the background to the same node.
 class InputField : public TouchTarget {
 public:
     InputField(Node& node, const TextStyle& style);
@@ -24,6 +24,7 @@ public:
     /// Raises nothing.
     void SetText(std::string_view text);
     bool IsEditing() const { return _editing; }
+    bool IsControl() const override { return true; }
 
 protected:
     void OnDisable() override;
@@ -31,7 +32,6 @@ protected:
 private:
     friend class TouchRouter;
 
-    bool IsControl() const override { return true; }
     void OnRelease(bool tapped) override;
 
     void Type(std::string_view text);

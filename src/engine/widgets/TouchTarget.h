@@ -8,12 +8,12 @@ class TouchTarget : public Component {
 public:
     using Component::Component;
 
-protected:
-    friend class TouchRouter;
-
     /// A control is something to tap, as opposed to a surface. It swallows touches even while it is disabled, and
     /// its touch area grows to the size of a fingertip.
     virtual bool IsControl() const { return false; }
+
+protected:
+    friend class TouchRouter;
 
     /// A finger came down on it.
     virtual void OnPress() {}
