@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/Picture.h"
+#include "engine/assets/Picture.h"
 #include "engine/scene/Drawable.h"
 
 /// How a picture takes up a rectangle of another shape.

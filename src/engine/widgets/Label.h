@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/text/TextLayout.h"
+#include "engine/graphics/text/TextPainter.h"
 #include "engine/scene/Drawable.h"
 
 #include <optional>
@@ -37,4 +37,5 @@ private:
     TextStyle _style;
     mutable std::optional<TextLayout> _layout;
     mutable Vec2 _layoutBox{0};
+    TextPainter _painter;
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "engine/base/FrameClock.h"
-#include "engine/graphics/Picture.h"
+
+#include "engine/assets/Picture.h"
 #include "engine/scene/Drawable.h"
+#include "engine/tweens/Tweener.h"
 
 struct ProgressBarStyle {
     /// A white picture that gives every layer its shape, cut in nine at `shapeBorder`; empty for plain boxes.
@@ -54,4 +55,5 @@ private:
     float _fillFrom = 1;
     float _trailFrom = 1;
     double _changedAt = 0;
+    Tween _pendingHide;
 };

@@ -1,6 +1,6 @@
 #include "engine/graphics/text/TextLayout.h"
 
-#include "engine/graphics/text/Font.h"
+#include "engine/assets/Font.h"
 #include "engine/graphics/text/Utf8.h"
 
 #include <limits>

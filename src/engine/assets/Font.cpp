@@ -1,0 +1,85 @@
+#include "engine/assets/Font.h"
+
+#include "engine/assets/AssetFolder.h"
+
+#include <SDL_ttf.h>
+
+namespace {
+
+/// The library measures in whole pixels, so measuring is done at a size where those are fine enough.
+constexpr int MeasuringSize = 2048;
+
+using Face = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+/// The library counts its users.
+struct LibraryUse {
+    LibraryUse() { TTF_Init(); }
+    ~LibraryUse() { TTF_Quit(); }
+};
+
+Face Open(const std::filesystem::path& file) {
+    Face face(TTF_OpenFont(file.c_str(), MeasuringSize), TTF_CloseFont);
+    if (!face)
+        throw AssetError(file.string(), TTF_GetError());
+    TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
+    return face;
+}
+
+} // namespace
+
+struct Font::Faces {
+    explicit Faces(const std::filesystem::path& file) : measuring(Open(file)), drawing(Open(file)) {}
+
+    LibraryUse library;
+    Face measuring;
+    Face drawing;
+    int drawingSize = MeasuringSize;
+};
+
+Font::Font(const std::filesystem::path& file) : _faces(std::make_unique<Faces>(file)) {}
+
+Font::~Font() = default;
+
+bool Font::HasGlyph(char32_t code) const {
+    return TTF_GlyphIsProvided32(_faces->measuring.get(), code) != 0;
+}
+
+float Font::Advance(char32_t code) {
+    const auto [entry, isNew] = _advances.try_emplace(code);
+    if (isNew) {
+        int advance = 0;
+        TTF_GlyphMetrics32(_faces->measuring.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+        entry->second = static_cast<float>(advance) / MeasuringSize;
+    }
+    return entry->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right) {
+    const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{left} << 32 | right);
+    if (isNew)
+        entry->second =
+            static_cast<float>(TTF_GetFontKerningSizeGlyphs32(_faces->measuring.get(), left, right)) / MeasuringSize;
+    return entry->second;
+}
+
+GlyphMask Font::Rasterise(char32_t code, int pixelsPerEm) {
+    TTF_Font* face = _faces->drawing.get();
+    if (std::exchange(_faces->drawingSize, pixelsPerEm) != pixelsPerEm)
+        TTF_SetFontSize(face, pixelsPerEm);
+
+    // From black to white, the palette index of a shaded glyph is its coverage.
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        TTF_RenderGlyph32_Shaded(face, code, {255, 255, 255, 255}, {0, 0, 0, 255}), SDL_FreeSurface);
+    if (!surface)
+        return {};
+
+    // The surface is a line of text, made larger where the ink reaches left of the pen or above the ascent.
+    int left = 0, top = 0;
+    TTF_GlyphMetrics32(face, code, &left, nullptr, nullptr, &top, nullptr);
+    GlyphMask mask{surface->w, surface->h, std::max(-left, 0), std::max(TTF_FontAscent(face), top)};
+    for (int y = 0; y < mask.height; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+        mask.coverage.insert(mask.coverage.end(), row, row + mask.width);
+    }
+    return mask;
+}

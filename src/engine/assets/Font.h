@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+/// How much of each pixel a letter covers, from 0 to 255, row by row from the top.
+struct GlyphMask {
+    int width = 0;
+    int height = 0;
+    /// Where the pen stands on the baseline, from the top left corner.
+    int penX = 0;
+    int penY = 0;
+    std::vector<std::uint8_t> coverage;
+
+    /// 0 outside the mask.
+    int At(int x, int y) const { return x < 0 || y < 0 || x >= width || y >= height ? 0 : coverage[y * width + x]; }
+};
+
+/// The game's typeface. Its measures are in ems, the same at every size, and need no renderer.
+class Font {
+public:
+    /// Throws `AssetError` when the file cannot be opened.
+    explicit Font(const std::filesystem::path& file);
+    ~Font();
+
+    bool HasGlyph(char32_t code) const;
+    float Advance(char32_t code);
+    /// What to add to the advance of `left` when `right` follows it.
+    float Kerning(char32_t left, char32_t right);
+
+    /// Unhinted, at an em of that many pixels.
+    GlyphMask Rasterise(char32_t code, int pixelsPerEm);
+
+private:
+    struct Faces;
+
+    std::unique_ptr<Faces> _faces;
+    std::unordered_map<char32_t, float> _advances;
+    std::unordered_map<std::uint64_t, float> _kernings;
+};
