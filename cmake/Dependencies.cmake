@@ -12,6 +12,8 @@ find_package(glm REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_file(FONT_FILE OpenSans-ExtraBold.ttf REQUIRED
+    PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/open-sans open-sans TTF)
 
 # What every file of ours is compiled against.
 add_library(common INTERFACE)

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetFolder.h"
 #include "engine/assets/Clip.h"
+#include "engine/assets/Font.h"
 #include "engine/assets/Picture.h"
 #include "engine/base/Record.h"
 
@@ -23,6 +24,8 @@ public:
     /// For listing the pieces of a file.
     std::shared_ptr<const SvgFile> LoadSvg(std::string_view address);
 
+    Font& GetFont() { return _font; }
+
     /// A JSON file as a record.
     template <class T>
     std::shared_ptr<const T> Load(std::string_view address) {
@@ -41,4 +44,5 @@ private:
     std::shared_ptr<const void> FindOrLoad(std::type_index type, std::string key, const Loader& load);
 
     std::map<std::pair<std::type_index, std::string>, std::weak_ptr<const void>> _loaded;
+    Font _font;
 };

@@ -4,6 +4,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 /// The library measures in whole pixels, so measuring is done at a size where those are fine enough.
@@ -17,10 +20,10 @@ struct LibraryUse {
     ~LibraryUse() { TTF_Quit(); }
 };
 
-Face Open(const std::filesystem::path& file) {
-    Face face(TTF_OpenFont(file.c_str(), MeasuringSize), TTF_CloseFont);
+Face Open() {
+    Face face(TTF_OpenFont(FONT_FILE, MeasuringSize), TTF_CloseFont);
     if (!face)
-        throw AssetError(file.string(), TTF_GetError());
+        throw AssetError(FONT_FILE, TTF_GetError());
     TTF_SetFontHinting(face.get(), TTF_HINTING_NONE);
     return face;
 }
@@ -28,15 +31,13 @@ Face Open(const std::filesystem::path& file) {
 } // namespace
 
 struct Font::Faces {
-    explicit Faces(const std::filesystem::path& file) : measuring(Open(file)), drawing(Open(file)) {}
-
     LibraryUse library;
-    Face measuring;
-    Face drawing;
+    Face measuring = Open();
+    Face drawing = Open();
     int drawingSize = MeasuringSize;
 };
 
-Font::Font(const std::filesystem::path& file) : _faces(std::make_unique<Faces>(file)) {}
+Font::Font() : _faces(std::make_unique<Faces>()) {}
 
 Font::~Font() = default;
 

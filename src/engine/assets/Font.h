@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +21,8 @@ struct GlyphMask {
 /// The game's typeface. Its measures are in ems, the same at every size, and need no renderer.
 class Font {
 public:
-    /// Throws `AssetError` when the file cannot be opened.
-    explicit Font(const std::filesystem::path& file);
+    /// Opens the font file that the build found. Throws `AssetError` when it is gone.
+    Font();
     ~Font();
 
     bool HasGlyph(char32_t code) const;

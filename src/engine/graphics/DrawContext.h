@@ -42,6 +42,9 @@ public:
     /// All the slices of one picture should pass the same `detail`: the scale of its corners.
     void DrawPicturePart(const Picture& picture, const Rect& shares, const Rect& target, float detail,
                          Color tint = White);
+    /// The part within a triangle of a picture whose view box is stretched over `target`.
+    void DrawPictureTriangle(const Picture& picture, const Rect& target, const std::array<Vec2, 3>& corners,
+                             Color tint = White);
     /// Rasterises now what drawing with this `detail` will need.
     void Prepare(const Picture& picture, float detail);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/assets/Picture.h"
 #include "engine/scene/Drawable.h"
 #include "engine/tweens/Tweener.h"
