@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,3 +16,6 @@ using Palette = std::vector<ColorSwap>;
 
 /// Applies the palette to every `#rrggbb` of SVG text.
 std::string Recolored(std::string markup, const Palette& palette);
+
+/// Reads "#ffcf9e:#a8d98a #eda873:#7fb565"; none when the text is anything else.
+std::optional<Palette> ParsePalette(std::string_view text);

@@ -15,8 +15,6 @@ class SvgFile;
 class Picture {
 public:
     Picture() = default;
-    /// The whole file when `piece` is empty. Throws when there is no such piece.
-    Picture(std::shared_ptr<const SvgFile> file, std::string_view piece, Palette palette);
 
     explicit operator bool() const { return _data != nullptr; }
     bool operator==(const Picture& other) const { return Key() == other.Key(); }
@@ -40,6 +38,10 @@ private:
     friend class Assets;
 
     struct Data {
+        Data() = default;
+        /// The whole file when `pieceId` is empty. Throws when there is no such piece.
+        Data(std::shared_ptr<const SvgFile> svg, std::string_view pieceId, Palette swaps, std::uint64_t identity);
+
         std::shared_ptr<const SvgFile> file;
         std::string piece;
         Palette palette;
@@ -51,6 +53,8 @@ private:
     };
 
     static const Data Nothing;
+
+    explicit Picture(std::shared_ptr<const Data> data) : _data(std::move(data)) {}
 
     const Data& Get() const { return _data ? *_data : Nothing; }
 

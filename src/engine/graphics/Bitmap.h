@@ -9,12 +9,22 @@
 struct Pixel {
     std::uint8_t r = 0, g = 0, b = 0, a = 0;
 
+    static Pixel From(Color color) {
+        const glm::vec<4, std::uint8_t> bytes(glm::clamp(color, 0.0f, 1.0f) * 255.0f + 0.5f);
+        return {bytes.r, bytes.g, bytes.b, bytes.a};
+    }
+
     bool operator==(const Pixel&) const = default;
 };
 
 /// Whole pixels, from the top left corner and with y down.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
+
+    static PixelRect Nearest(const Rect& rect) {
+        const glm::ivec2 min(glm::round(rect.min)), max(glm::round(rect.max));
+        return {min.x, min.y, max.x - min.x, max.y - min.y};
+    }
 
     bool IsEmpty() const { return width <= 0 || height <= 0; }
     Rect ToRect() const { return {Vec2(x, y), Vec2(x + width, y + height)}; }

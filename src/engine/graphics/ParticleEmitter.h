@@ -38,6 +38,7 @@ private:
     ParticleSettings _settings;
     TimeBase _timeBase;
     std::vector<Picture> _pictures;
+    float _largestSize = 1;
     std::optional<double> _startTime;
     /// For how long after the start it emits.
     double _emitSeconds = 0;

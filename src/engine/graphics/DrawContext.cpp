@@ -1,0 +1,120 @@
+#include "engine/graphics/DrawContext.h"
+
+#include "engine/graphics/DrawList.h"
+
+namespace {
+
+/// Below this an alpha rounds to nothing.
+constexpr float FaintestAlpha = 0.5f / 255;
+/// A stretched picture is rasterised for its longer axis, but at most this much finer than its shorter axis needs.
+constexpr float MostStretchDetail = 1.5f;
+
+Pixel ToPixel(Color color, float opacity) {
+    return Pixel::From(WithAlpha(color, color.a * opacity));
+}
+
+float DetailOf(const Affine& transform) {
+    const float x = glm::length(transform.x), y = glm::length(transform.y);
+    return std::min(std::max(x, y), std::min(x, y) * MostStretchDetail);
+}
+
+/// Maps one box onto another.
+Affine Stretch(const Rect& from, const Rect& to) {
+    const Vec2 scale = to.Size() / from.Size();
+    return Affine::From(to.min - from.min * scale, 0, scale);
+}
+
+} // namespace
+
+DrawContext::DrawContext(DrawList& list, const Affine& toPixels, float opacity, const Rect& clip, std::uint64_t frame)
+    : _list(list), _transform(toPixels), _opacity(opacity), _clip(clip), _frame(frame),
+      _pixelsPerUnit(DetailOf(toPixels)) {}
+
+bool DrawContext::IsVisible(const Rect& local) const {
+    return !_transform.Bounds(local).Intersection(_clip).IsEmpty();
+}
+
+DrawContext DrawContext::Transformed(const Affine& extra) const {
+    return {_list, _transform * extra, _opacity, _clip, _frame};
+}
+
+void DrawContext::DrawPicture(const Picture& picture, const Rect& target, Color tint) {
+    if (!picture)
+        return;
+    const Affine placement = Stretch(picture.ViewBox(), target);
+    DrawPicture(picture, placement, DetailOf(placement), tint);
+}
+
+void DrawContext::DrawPictureAtPivot(const Picture& picture, const Affine& placement, Color tint) {
+    DrawPicture(picture, placement * Affine{.origin = -picture.Pivot()}, DetailOf(placement), tint);
+}
+
+void DrawContext::DrawPicture(const Picture& picture, const Affine& placement, float detail, Color tint) {
+    const float scale = detail * _pixelsPerUnit;
+    if (!picture || tint.a * _opacity < FaintestAlpha || !std::isnormal(scale))
+        return;
+    const Affine toPixels = _transform * placement;
+    if (toPixels.Bounds(_list.Images().BoundsOf(picture)).Intersection(_clip).IsEmpty())
+        return;
+    const AtlasImage image = _list.Images().ImageOf(picture, std::abs(scale), _frame);
+    AddImage(image, toPixels, image.bounds, image.uv, tint);
+}
+
+void DrawContext::DrawPicturePart(const Picture& picture, const Rect& shares, const Rect& target, float detail,
+                                  Color tint) {
+    const float scale = detail * _pixelsPerUnit;
+    if (!picture || shares.IsEmpty() || !std::isnormal(scale) || !IsVisible(target))
+        return;
+    const AtlasImage image = _list.Images().ImageOf(picture, std::abs(scale), _frame);
+    const Rect part{picture.ViewBox().At(shares.min), picture.ViewBox().At(shares.max)};
+    const Rect inked = part.Intersection(image.bounds);
+    if (inked.IsEmpty())
+        return;
+    const Vec2 from = (inked.min - image.bounds.min) / image.bounds.Size();
+    const Vec2 to = (inked.max - image.bounds.min) / image.bounds.Size();
+    const Rect uv{image.uv.At({from.x, 1 - to.y}), image.uv.At({to.x, 1 - from.y})};
+    AddImage(image, _transform * Stretch(part, target), inked, uv, tint);
+}
+
+void DrawContext::Prepare(const Picture& picture, float detail) {
+    if (const float scale = detail * _pixelsPerUnit; picture && std::isnormal(scale))
+        _list.Images().ImageOf(picture, std::abs(scale), _frame);
+}
+
+void DrawContext::FillRect(const Rect& rect, Color color) {
+    if (color.a * _opacity >= FaintestAlpha && IsVisible(rect))
+        FillQuad({{{rect.min, color}, {rect.At({1, 0}), color}, {rect.max, color}, {rect.At({0, 1}), color}}});
+}
+
+void DrawContext::FillQuad(const std::array<Corner, 4>& corners) {
+    std::array<DrawList::Vertex, 4> vertices;
+    std::ranges::transform(corners, vertices.begin(), [&](const Corner& corner) {
+        return DrawList::Vertex{_transform * corner.position, ToPixel(corner.color, _opacity)};
+    });
+    _list.AddSolidQuad(_clip, vertices);
+}
+
+void DrawContext::FillTriangle(const Corner& a, const Corner& b, const Corner& c) {
+    FillQuad({a, b, c, c});
+}
+
+const AtlasImage& DrawContext::CacheBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
+    return _list.Images().ImageOf(key, make);
+}
+
+void DrawContext::DrawImage(const AtlasImage& image, const Rect& target, Color tint) {
+    if (IsVisible(target))
+        AddImage(image, _transform, target, image.uv, tint);
+}
+
+void DrawContext::AddImage(const AtlasImage& image, const Affine& toPixels, const Rect& area, const Rect& uv,
+                           Color tint) {
+    const Pixel color = ToPixel(tint, _opacity);
+    if (image.page == AtlasImage::NoPage || color.a == 0)
+        return;
+    _list.AddQuad(image.page, _clip,
+                  {{{toPixels * Vec2{area.min.x, area.max.y}, color, uv.min},
+                    {toPixels * area.max, color, {uv.max.x, uv.min.y}},
+                    {toPixels * Vec2{area.max.x, area.min.y}, color, uv.max},
+                    {toPixels * area.min, color, {uv.min.x, uv.max.y}}}});
+}

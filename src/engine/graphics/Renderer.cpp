@@ -1,0 +1,87 @@
+#include "engine/graphics/Renderer.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace {
+
+void Require(bool succeeded, std::string_view action) {
+    if (!succeeded)
+        throw std::runtime_error(fmt::format("Cannot {}: {}", action, SDL_GetError()));
+}
+
+int LargestTexture(SDL_Renderer* renderer) {
+    constexpr int Enough = 8192;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    const int limit = std::min(info.max_texture_width, info.max_texture_height);
+    return limit > 0 ? std::min(limit, Enough) : Enough;
+}
+
+SDL_Rect ToSdl(const PixelRect& rect) {
+    return {rect.x, rect.y, rect.width, rect.height};
+}
+
+} // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer), _list(LargestTexture(renderer)) {}
+
+void Renderer::Draw(const std::vector<const Scene*>& scenes, const PixelRect& viewport, Color barColor) {
+    _list.Clear();
+    for (const Scene* scene : scenes)
+        _list.Add(*scene, viewport);
+    UpdateTextures();
+
+    const Pixel bar = Pixel::From(barColor);
+    SDL_SetRenderDrawColor(_renderer, bar.r, bar.g, bar.b, SDL_ALPHA_OPAQUE);
+    SDL_RenderClear(_renderer);
+    for (const DrawList::Batch& batch : _list.Batches())
+        Submit(batch);
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
+Bitmap Renderer::ReadPixels() const {
+    int width = 0, height = 0;
+    Require(SDL_GetRendererOutputSize(_renderer, &width, &height) == 0, "measure the screen");
+    Bitmap bitmap(width, height);
+    Require(SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(),
+                                 width * sizeof(Pixel)) == 0,
+            "read the screen");
+    return bitmap;
+}
+
+void Renderer::UpdateTextures() {
+    auto& pages = _list.Images().GetAtlas().Pages();
+    std::erase_if(_textures, [&](const auto& texture) { return !pages.contains(texture.first); });
+    for (auto& [id, page] : pages) {
+        if (!_textures.contains(id)) {
+            SDL_Texture* created =
+                SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
+            Require(created, "create a texture");
+            _textures.try_emplace(id, created, SDL_DestroyTexture);
+            SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
+        }
+        for (const Atlas::Upload& upload : std::exchange(page.uploads, {})) {
+            const SDL_Rect slot = ToSdl(upload.slot);
+            SDL_UpdateTexture(_textures.at(id).get(), &slot, upload.bitmap.pixels.data(), slot.w * sizeof(Pixel));
+        }
+    }
+}
+
+void Renderer::Submit(const DrawList::Batch& batch) {
+    for (int quad = static_cast<int>(_indices.size()) / 6; quad < batch.quads; ++quad)
+        for (const int corner : {0, 1, 2, 0, 2, 3})
+            _indices.push_back(quad * 4 + corner);
+
+    const SDL_Rect clip = ToSdl(batch.clip);
+    SDL_RenderSetClipRect(_renderer, &clip);
+    const DrawList::Vertex& first = _list.Vertices()[batch.firstQuad * 4];
+    constexpr int Stride = sizeof(DrawList::Vertex);
+    static_assert(sizeof(Pixel) == sizeof(SDL_Color));
+    SDL_RenderGeometryRaw(_renderer, _textures.at(batch.page).get(), &first.position.x, Stride,
+                          reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
+                          batch.quads * 4, _indices.data(), batch.quads * 6, sizeof(int));
+}
