@@ -24,6 +24,23 @@ Affine Stretch(const Rect& from, const Rect& to) {
     return Affine::From(to.min - from.min * scale, 0, scale);
 }
 
+/// The part of a convex polygon that lies within a box.
+std::vector<Vec2> CutTo(const Rect& box, std::vector<Vec2> polygon) {
+    for (int side = 0; side < 4; ++side) {
+        const auto depthOf = [&](Vec2 point) { return (side < 2 ? point - box.min : box.max - point)[side % 2]; };
+        std::vector<Vec2> kept;
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const Vec2 from = polygon[i], to = polygon[(i + 1) % polygon.size()];
+            if (depthOf(from) >= 0)
+                kept.push_back(from);
+            if (depthOf(from) * depthOf(to) < 0)
+                kept.push_back(glm::mix(from, to, depthOf(from) / (depthOf(from) - depthOf(to))));
+        }
+        polygon = std::move(kept);
+    }
+    return polygon;
+}
+
 } // namespace
 
 DrawContext::DrawContext(DrawList& list, const Affine& toPixels, float opacity, const Rect& clip, std::uint64_t frame)
@@ -74,6 +91,25 @@ void DrawContext::DrawPicturePart(const Picture& picture, const Rect& shares, co
     const Vec2 to = (inked.max - image.bounds.min) / image.bounds.Size();
     const Rect uv{image.uv.At({from.x, 1 - to.y}), image.uv.At({to.x, 1 - from.y})};
     AddImage(image, _transform * Stretch(part, target), inked, uv, tint);
+}
+
+void DrawContext::DrawPictureTriangle(const Picture& picture, const Rect& target, const std::array<Vec2, 3>& corners,
+                                      Color tint) {
+    const Affine placement = Stretch(picture.ViewBox(), target);
+    const float scale = DetailOf(placement) * _pixelsPerUnit;
+    if (!picture || !std::isnormal(scale))
+        return;
+    const AtlasImage image = _list.Images().ImageOf(picture, scale, _frame);
+    if (image.page == AtlasImage::NoPage)
+        return;
+    const Rect inked = placement.Bounds(image.bounds);
+    const auto vertexAt = [&](Vec2 point) {
+        const Vec2 share = (point - inked.min) / inked.Size();
+        return DrawList::Vertex{_transform * point, ToPixel(tint, _opacity), image.uv.At({share.x, 1 - share.y})};
+    };
+    const std::vector<Vec2> fan = CutTo(inked, {corners.begin(), corners.end()});
+    for (std::size_t i = 2; i < fan.size(); ++i)
+        _list.AddQuad(image.page, _clip, {vertexAt(fan[0]), vertexAt(fan[i - 1]), vertexAt(fan[i]), vertexAt(fan[i])});
 }
 
 void DrawContext::Prepare(const Picture& picture, float detail) {

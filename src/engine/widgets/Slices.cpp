@@ -16,7 +16,8 @@ void DrawSlices(DrawContext& context, const Picture& picture, float border, cons
     const Vec2 stretch = size / picture.Size();
     const float detail =
         border > 0 ? std::min(1.0f, std::min(size.x, size.y) / (2 * border)) : std::max(stretch.x, stretch.y);
-    const Vec2 borderShare = glm::min(border / picture.Size(), 0.5f);
+    // A sliver always stays between the borders, so that a disc can be stretched to a capsule.
+    const Vec2 borderShare = glm::min(border / picture.Size(), 0.495f);
     const std::array cuts{target.min, target.min + border * detail, target.max - border * detail, target.max};
     const std::array shares{Vec2{0}, borderShare, 1.0f - borderShare, Vec2{1}};
 
