@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+struct sqlite3;
+
+/// A connection to an SQLite file in which every value is a text. Whatever fails throws a `Database::Error`.
+class Database {
+public:
+    struct Error : std::runtime_error {
+        Error(const char* message, bool isDamage) : std::runtime_error(message), damage(isDamage) {}
+
+        /// The fault is in what the file holds, not in the disk or the permissions.
+        bool damage;
+    };
+    using RowReader = std::function<void(std::span<const std::string_view>)>;
+
+    explicit Database(const std::filesystem::path& file);
+
+    /// Runs one statement. Texts may hold any bytes.
+    void Run(const char* sql, std::initializer_list<std::string_view> arguments = {}, const RowReader& readRow = {});
+    /// Keeps all that `changes` does, or nothing of it.
+    void Transaction(const std::function<void()>& changes);
+    /// Makes closing leave the file and its journal as they are, instead of folding the one into the other.
+    void KeepJournal();
+
+private:
+    void Check(int result) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection;
+};
