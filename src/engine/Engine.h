@@ -1,39 +1,41 @@
 #pragma once
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Localization.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/platform/Viewport.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/TouchRouter.h"
 
 class Renderer;
-class TouchRouter;
 
 /// Everything a game stands on, and the order of its frame. It is the same with a window and without one.
 class Engine {
 public:
     Engine(Platform platform, const std::filesystem::path& assetsFolder, std::uint64_t seed);
     Engine(const Engine&) = delete;
-    ~Engine();
 
     /// Raised once when the program ends normally, while everything is still alive. The store is flushed after it.
     Event<> Quitting;
 
     Runtime& GetRuntime() { return _runtime; }
-    Assets& GetAssets() { return *_assets; }
-    Localization& GetLocalization() { return *_localization; }
+    Assets& GetAssets() { return _assets; }
+    Localization& GetLocalization() { return _localization; }
     Scene& GetScene() { return _scene; }
     Audio& GetAudio() { return _audio; }
     KeyValueStore& GetStore() { return _platform.store; }
     Device& GetDevice() { return _platform.device; }
     Http& GetHttp() { return _platform.http; }
-    const std::filesystem::path& AssetsFolder() const { return _assetsFolder; }
+    const std::filesystem::path& AssetsFolder() const { return _assets.Root(); }
     /// Empty when the game has no place for files.
     const std::filesystem::path& DataFolder() const { return _platform.dataFolder; }
 
-    /// The key went down in this frame.
+    /// The key went down in this frame, and no text field took it.
     bool WasPressed(Key key) const;
     /// How many fingers are on the screen.
-    int TouchCount() const { return static_cast<int>(_fingers.size()); }
+    int TouchCount() const { return (_suspended ? _overlayRouter : _router).TouchCount(); }
 
     /// A second scene with a runtime of its own, for what covers the whole game. It runs only during a suspension.
     Scene& Overlay() { return _overlay; }
@@ -44,7 +46,8 @@ public:
 
     // For whoever runs the game
 
-    void SetCanvasSize(Vec2 size);
+    const Viewport& GetViewport() const { return _viewport; }
+    void SetViewport(const Viewport& viewport);
     /// Handled at the start of the next step.
     void Post(InputEvent event) { _input.push_back(std::move(event)); }
     /// One frame but for its drawing: input, platform callbacks, the scene, the store's commit.
@@ -54,28 +57,27 @@ public:
     void Quit();
     /// The scene that the player is facing, and what routes touches to it.
     Scene& FrontScene() { return _suspended ? _overlay : _scene; }
-    TouchRouter& FrontRouter() { return _suspended ? *_overlayRouter : *_router; }
+    TouchRouter& FrontRouter() { return _suspended ? _overlayRouter : _router; }
 
 private:
     void Handle(const TouchInput& touch);
     void Handle(const WheelInput& wheel);
-    void Handle(const KeyInput& key);
-    void Handle(const TextInput& text);
+    void Handle(const KeyInput& input);
+    void Handle(const TextInput& input);
 
     Platform _platform;
-    std::filesystem::path _assetsFolder;
     Runtime _runtime;
     Runtime _overlayRuntime;
     Subscriptions _logForwarding;
-    std::unique_ptr<Assets> _assets;
-    std::unique_ptr<Localization> _localization;
+    Assets _assets;
+    Localization _localization;
     Audio _audio;
     Scene _scene;
     Scene _overlay;
-    std::unique_ptr<TouchRouter> _router;
-    std::unique_ptr<TouchRouter> _overlayRouter;
+    TouchRouter _router{_scene};
+    TouchRouter _overlayRouter{_overlay};
     std::vector<InputEvent> _input;
     std::vector<Key> _pressed;
-    std::vector<int> _fingers;
+    Viewport _viewport{Viewport::Reference};
     bool _suspended = false;
 };

@@ -32,7 +32,9 @@ std::filesystem::path ShippedAssets() {
 
 } // namespace
 
-void LaunchOptions::AddFlags(CLI::App& parser) {
+std::optional<int> LaunchOptions::Parse(int argc, const char* const* argv, const char* description,
+ const std::function<void(CLI::App&)>& addFlags) {
+    CLI::App parser(description);
     parser.add_option("--data-dir", dataFolder, "The folder that holds the save")->type_name("DIR");
     parser.add_option("--assets", assetsFolder, "The folder of art, sound, texts and catalogues")->type_name("DIR");
     parser.add_option("--settings", settingsFile, "The settings of the outside services")
@@ -44,6 +46,14 @@ void LaunchOptions::AddFlags(CLI::App& parser) {
         ->type_name("WxH");
     parser.add_flag("--cheats", cheats, "Turn on the developer keys and the cheats screen");
     parser.set_version_flag("--version", "Epoch Lane " GAME_VERSION);
+    if (addFlags)
+        addFlags(parser);
+    try {
+        parser.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return parser.exit(error) == 0 ? 0 : 2;
+    }
+    return std::nullopt;
 }
 
 std::filesystem::path LaunchOptions::FindAssets() const {

@@ -3,6 +3,7 @@
 #include <glm/vec2.hpp>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 namespace CLI {
@@ -21,8 +22,10 @@ struct LaunchOptions {
     std::optional<glm::ivec2> size;
     bool cheats = false;
 
-    /// Lets a parser fill these fields.
-    void AddFlags(CLI::App& parser);
+    /// Fills the fields from the command line; `addFlags` gives a program flags of its own. Returns an exit status
+    /// when the program should end instead of run: after --help or --version, or a mistake that it has reported.
+    std::optional<int> Parse(int argc, const char* const* argv, const char* description,
+                             const std::function<void(CLI::App&)>& addFlags = {});
     /// The assets folder that was asked for, or else the installed one or the source tree's. Throws if it is missing.
     std::filesystem::path FindAssets() const;
 };

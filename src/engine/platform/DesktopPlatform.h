@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/audio/Speakers.h"
+#include "engine/platform/CurlHttp.h"
+#include "engine/platform/DesktopDevice.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/SqliteStore.h"
+#include "engine/platform/Window.h"
+
+/// The real machine: a window, speakers, the store on disk and the network. Its log goes to standard error.
+class DesktopPlatform {
+public:
+    struct Settings {
+        const char* title = "";
+        /// The name of the game's folder among the user's data, used when `dataFolder` is empty.
+        const char* folderName = "";
+        std::filesystem::path dataFolder;
+        std::optional<glm::ivec2> windowSize;
+    };
+
+    /// Throws one line that says what is wrong with the surroundings.
+    explicit DesktopPlatform(const Settings& settings);
+
+    Platform Parts() { return {_log, _store, _device, _http, _speakers, _dataFolder}; }
+    Window& GetWindow() { return _window; }
+
+private:
+    Log _log;
+    Subscription _console = _log.PrintToConsole();
+    std::filesystem::path _dataFolder;
+    // Before the window, so that a second copy of the game stops without showing one.
+    SqliteStore _store;
+    Window _window;
+    Speakers _speakers;
+    DesktopDevice _device;
+    CurlHttp _http;
+};

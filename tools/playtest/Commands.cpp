@@ -1,0 +1,127 @@
+#include "tools/playtest/Commands.h"
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "tools/playtest/Arguments.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Playtest.h"
+
+namespace {
+
+Answer TextOrNull(const std::optional<std::string>& text) {
+    return text ? Answer(*text) : Answer(nullptr);
+}
+
+Answer Describe(const Rect& rect) {
+    const glm::ivec2 corner = glm::round(rect.min);
+    const glm::ivec2 size = glm::round(rect.Size());
+    return {corner.x, corner.y, size.x, size.y};
+}
+
+Key ParseKey(std::string name) {
+    for (char& letter : name)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    if (name.size() == 1 && name[0] >= 'A' && name[0] <= 'Z')
+        return static_cast<Key>(name[0]);
+    if (name == "BACKSPACE")
+        return Key::Backspace;
+    if (name == "ENTER" || name == "RETURN")
+        return Key::Enter;
+    if (name == "ESCAPE")
+        return Key::Escape;
+    throw std::runtime_error(fmt::format("{} is not a letter, Backspace, Enter or Escape", name));
+}
+
+Answer WaitCommand(Playtest& playtest, Arguments& arguments) {
+    playtest.Wait(arguments.Seconds());
+    return Answer::object();
+}
+
+Answer TapCommand(Playtest& playtest, Arguments& arguments) {
+    return {{"hit", TextOrNull(playtest.Tap(arguments.Rest()))}};
+}
+
+Answer TouchCommand(Playtest& playtest, Arguments& arguments) {
+    return {{"hit", TextOrNull(playtest.Touch(arguments.Point()))}};
+}
+
+Answer DragCommand(Playtest& playtest, Arguments& arguments) {
+    const Vec2 from = arguments.Point();
+    return {{"hit", TextOrNull(playtest.Drag(from, arguments.Point()))}};
+}
+
+Answer KeyCommand(Playtest& playtest, Arguments& arguments) {
+    playtest.Press(ParseKey(arguments.Word()));
+    return Answer::object();
+}
+
+Answer TypeCommand(Playtest& playtest, Arguments& arguments) {
+    playtest.Type(arguments.Rest());
+    return Answer::object();
+}
+
+Answer UiCommand(Playtest& playtest, Arguments&) {
+    Answer buttons = Answer::array();
+    Answer labels = Answer::array();
+    for (const auto& [node, rect, shown] : VisibleNodes(playtest.GetEngine())) {
+        if (const auto* button = node->Find<Button>())
+            buttons.push_back({{"path", node->Path()}, {"rect", Describe(rect)}, {"enabled", button->CanClick()}});
+        if (const auto* label = node->Find<Label>(); label && label->IsEnabled() && !label->Text().empty())
+            labels.push_back(
+                {{"path", node->Path()}, {"text", label->Text()}, {"rect", Describe(rect)}, {"fits", label->Fits()}});
+    }
+    return {{"screens", playtest.Screens()}, {"page", nullptr}, {"buttons", buttons}, {"labels", labels}};
+}
+
+Answer StoredCommand(Playtest& playtest, Arguments& arguments) {
+    return {{"text", TextOrNull(playtest.GetEngine().GetStore().Get(arguments.Rest()))}};
+}
+
+Answer ShotCommand(Playtest& playtest, Arguments& arguments) {
+    const auto [drawCalls, quads] = playtest.Shot(arguments.Rest());
+    return {{"drawCalls", drawCalls}, {"quads", quads}};
+}
+
+Answer MonkeyCommand(Playtest& playtest, Arguments& arguments) {
+    return {{"touches", RunMonkey(playtest, arguments.Seconds())}};
+}
+
+Answer RestartCommand(Playtest& playtest, Arguments&) {
+    playtest.Restart();
+    return Answer::object();
+}
+
+struct Command {
+    std::string_view name;
+    Answer (*run)(Playtest&, Arguments&);
+};
+
+constexpr Command Commands[] = {
+    {"wait", WaitCommand},
+    {"tap", TapCommand},
+    {"touch", TouchCommand},
+    {"drag", DragCommand},
+    {"key", KeyCommand},
+    {"type", TypeCommand},
+    {"ui", UiCommand},
+    {"stored", StoredCommand},
+    {"shot", ShotCommand},
+    {"monkey", MonkeyCommand},
+    {"restart", RestartCommand},
+};
+
+} // namespace
+
+std::optional<Answer> RunCommand(Playtest& playtest, std::string_view line) {
+    Arguments arguments(line);
+    if (arguments.IsEmpty())
+        return std::nullopt;
+    const std::string name = arguments.Word();
+    const auto* command = std::ranges::find(Commands, name, &Command::name);
+    if (command == std::end(Commands))
+        throw std::runtime_error(fmt::format("There is no command {}", name));
+    Answer answer = command->run(playtest, arguments);
+    if (!arguments.IsEmpty())
+        throw std::runtime_error(fmt::format("{} has no use for {}", name, arguments.Rest()));
+    return answer;
+}
