@@ -97,17 +97,9 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"wait", WaitCommand},
-    {"tap", TapCommand},
-    {"touch", TouchCommand},
-    {"drag", DragCommand},
-    {"key", KeyCommand},
-    {"type", TypeCommand},
-    {"ui", UiCommand},
-    {"stored", StoredCommand},
-    {"shot", ShotCommand},
-    {"monkey", MonkeyCommand},
-    {"restart", RestartCommand},
+    {"wait", WaitCommand}, {"tap", TapCommand},       {"touch", TouchCommand},     {"drag", DragCommand},
+    {"key", KeyCommand},   {"type", TypeCommand},     {"ui", UiCommand},           {"stored", StoredCommand},
+    {"shot", ShotCommand}, {"monkey", MonkeyCommand}, {"restart", RestartCommand},
 };
 
 } // namespace

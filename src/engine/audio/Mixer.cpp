@@ -30,6 +30,9 @@ public:
 
     Voice& GetVoice() const { return *_voice; }
     std::size_t FramesPlayed() const { return _framesPlayed; }
+    float SecondsLeft() const {
+        return _voice->clip.Length() / _voice->pitch - static_cast<float>(_framesPlayed) / Rate;
+    }
     bool HasEnded() const { return _drained || (_voice->stopped && _gain == 0); }
 
     void AddTo(std::span<Vec2> frames) {
@@ -112,7 +115,7 @@ void Mixer::Start(std::shared_ptr<Voice> voice) {
         if (alike.size() >= MostOfOneClip)
             alike.front()->GetVoice().stopped = true;
         else if (effects.size() >= MostEffects)
-            effects.front()->GetVoice().stopped = true;
+            std::ranges::min(effects, {}, &Channel::SecondsLeft)->GetVoice().stopped = true;
     }
     _channels.push_back(std::make_unique<Channel>(std::move(voice)));
 }

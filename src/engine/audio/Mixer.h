@@ -13,7 +13,7 @@ class Mixer {
 public:
     /// Frames per second.
     static constexpr int Rate = 44100;
-    /// Beyond these numbers the oldest effect gives way. Loops never do.
+    /// Beyond these numbers the effect nearest its end gives way. Loops never do.
     static constexpr int MostEffects = 24;
     static constexpr int MostOfOneClip = 3;
 

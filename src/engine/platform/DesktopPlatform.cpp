@@ -7,7 +7,8 @@ namespace {
 std::filesystem::path UserDataFolder(const char* name) {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", name), SDL_free);
     if (!path)
-        throw std::runtime_error(fmt::format("Cannot make a data folder; name one with --data-dir: {}", SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("Cannot make a data folder; name one with --data-dir: {}", SDL_GetError()));
     return path.get();
 }
 

@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-/// Keeps other copies of the game out of a data folder. The system lets go of it when the process ends, however it does.
+/// Keeps other copies of the game out of a data folder. The system lets go of it when the process ends, however it
+/// does.
 class FolderLock {
 public:
     /// Creates the folder if need be. Throws when it cannot be used, or another copy has it.

@@ -76,7 +76,8 @@ Window::Window(std::unique_ptr<Video> video, const char* title, glm::ivec2 size,
     // software.
     for (const std::uint32_t flags : {windowFlags | SDL_WINDOW_OPENGL, windowFlags})
         if (!_window)
-            _window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
+            _window.reset(
+                SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags));
     if (!_window)
         Fail("Cannot open a window");
     _renderer.reset(SDL_CreateRenderer(_window.get(), -1, rendererFlags));

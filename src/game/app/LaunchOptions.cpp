@@ -33,7 +33,7 @@ std::filesystem::path ShippedAssets() {
 } // namespace
 
 std::optional<int> LaunchOptions::Parse(int argc, const char* const* argv, const char* description,
- const std::function<void(CLI::App&)>& addFlags) {
+                                        const std::function<void(CLI::App&)>& addFlags) {
     CLI::App parser(description);
     parser.add_option("--data-dir", dataFolder, "The folder that holds the save")->type_name("DIR");
     parser.add_option("--assets", assetsFolder, "The folder of art, sound, texts and catalogues")->type_name("DIR");

@@ -1,0 +1,124 @@
+#include "engine/platform/SqliteStore.h"
+
+#include "engine/platform/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+namespace {
+
+using namespace std::string_literals;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// While it lives, no file can grow beyond a size.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{bytes, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+
+private:
+    rlimit _before{};
+};
+
+class SqliteStoreTest : public testing::Test {
+protected:
+    void Reopen() { store.emplace(folder.Path(), log); }
+
+    /// What a process killed now would find at its next start.
+    std::optional<std::string> Surviving(const std::string& key) {
+        const TemporaryFolder copy;
+        std::filesystem::copy(folder.Path(), copy.Path());
+        return SqliteStore(copy.Path(), log).Get(key);
+    }
+
+    TemporaryFolder folder;
+    std::filesystem::path file = folder.Path() / "store.db";
+    Log log;
+    int errors = 0;
+    Subscription listening =
+        log.Written.Subscribe([this](LogLevel level, auto) { errors += level == LogLevel::Error; });
+    std::optional<SqliteStore> store{std::in_place, folder.Path(), log};
+};
+
+TEST_F(SqliteStoreTest, KeepsWhatWasCommittedAndNothingOfAnUnfinishedFrame) {
+    const std::string bytes = "a\0\xff'Жук"s;
+    store->Set("old", "1");
+    store->Commit();
+    store->DeleteAll();
+    store->Set("bytes", bytes);
+    store->Set("empty", "");
+    store->Set("gone", "1");
+    store->Delete("gone");
+    EXPECT_EQ(store->Get("bytes"), bytes);
+    EXPECT_EQ(Surviving("old"), "1");
+    EXPECT_EQ(Surviving("bytes"), std::nullopt);
+
+    store->Commit();
+    EXPECT_EQ(Surviving("bytes"), bytes);
+    Reopen();
+    EXPECT_EQ(store->Get("empty"), "");
+    EXPECT_EQ(store->Get("old"), std::nullopt);
+    EXPECT_EQ(store->Get("gone"), std::nullopt);
+}
+
+TEST_F(SqliteStoreTest, TurnsAwayASecondCopy) {
+    EXPECT_THAT([&] { SqliteStore(folder.Path(), log); }, ThrowsMessage<std::exception>(HasSubstr("already running")));
+    store->Set("key", "text");
+    store->Commit();
+    EXPECT_EQ(Surviving("key"), "text");
+}
+
+TEST_F(SqliteStoreTest, MovesEachDamagedFileAside) {
+    store->Set("key", std::string(20'000, 'x'));
+    store->Commit();
+    store.reset();
+    const std::string whole = ReadFile(file);
+    int number = 0;
+    for (const std::string& damaged : {"not a database"s, whole.substr(0, whole.size() / 2),
+                                       whole.substr(0, 4096) + std::string(whole.size() - 4096, '\x7f')}) {
+        store.reset();
+        std::ofstream(file, std::ios::binary) << damaged;
+        Reopen();
+        EXPECT_EQ(store->Get("key"), std::nullopt);
+        EXPECT_TRUE(ReadFile(fmt::format("{}.damaged-{}", file.string(), ++number)) == damaged) << number;
+        store->Set("key", "new");
+        store->Commit();
+        EXPECT_EQ(Surviving("key"), "new");
+    }
+}
+
+TEST_F(SqliteStoreTest, AFailedWriteKeepsTheLastStateAndIsTriedAgain) {
+    const auto passFrames = [&] {
+        for (int frame = 0; frame < 200; ++frame)
+            store->Commit();
+    };
+    store->Set("coins", "1");
+    store->Commit();
+    {
+        const FullDisk full(100'000);
+        store->Set("coins", "2");
+        store->Set("large", std::string(500'000, 'x'));
+        passFrames();
+    }
+    EXPECT_EQ(errors, 1);
+    EXPECT_EQ(store->Get("coins"), "2");
+    EXPECT_EQ(Surviving("coins"), "1");
+    passFrames();
+    EXPECT_EQ(Surviving("coins"), "2");
+}
+
+} // namespace

@@ -1,0 +1,63 @@
+#include "engine/platform/TemporaryFolder.h"
+
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+namespace {
+
+using testing::HasSubstr;
+
+struct Outcome {
+    int status = 0;
+    std::string output;
+};
+
+/// Runs a shell command in an empty folder, with the built programs on the path and without a display.
+Outcome RunCommandLine(std::string_view command) {
+    const TemporaryFolder folder;
+    const std::string script =
+        fmt::format("cd '{}' && unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER && PATH='{}':$PATH && {}",
+                    folder.Path().string(), PROGRAMS_DIR, command);
+    FILE* pipe = popen(script.c_str(), "r");
+    Outcome outcome;
+    for (int byte; (byte = std::fgetc(pipe)) != EOF;)
+        outcome.output += static_cast<char>(byte);
+    const int status = pclose(pipe);
+    outcome.status = WEXITSTATUS(status);
+    return outcome;
+}
+
+TEST(ProgramsTest, BadSurroundingsAreNamed) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"epochlane --data-dir data", "no display"},
+        {"epochlane --fly", "--fly"},
+        {"epochlane --size 540", "--size"},
+        {"epochlane --settings nowhere.json", "nowhere.json"},
+        {"epochlane --assets nowhere", "assets in nowhere"},
+        {"touch file && epochlane --data-dir file/data", "data folder file/data"},
+        {"mkdir data && flock data epochlane --data-dir data", "already running"},
+        {"playtest --clock noon", "noon"},
+        {"playtest nowhere.txt", "nowhere.txt"},
+    };
+    for (const auto& [command, named] : cases) {
+        const Outcome outcome = RunCommandLine(fmt::format("{} 2>&1 </dev/null", command));
+        EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << command;
+        EXPECT_THAT(outcome.output, HasSubstr(named));
+        EXPECT_LE(std::ranges::count(outcome.output, '\n'), 2) << outcome.output;
+    }
+}
+
+TEST(ProgramsTest, PlaytestAnswersEachCommandAndStopsAtAnError) {
+    const Outcome outcome = RunCommandLine(R"(printf 'wait 1\n\n# note\nstored None\nfly\nwait 1\n' | playtest)");
+    EXPECT_EQ(outcome.output, "{}\n{\"text\":null}\n{\"error\":\"There is no command fly\"}\n");
+    EXPECT_EQ(outcome.status, 1);
+}
+
+TEST(ProgramsTest, PlaytestDrawsWithoutADisplay) {
+    const Outcome outcome = RunCommandLine("echo shot frame.png | playtest --size 270x480 && test -s frame.png");
+    EXPECT_THAT(outcome.output, HasSubstr("drawCalls"));
+    EXPECT_EQ(outcome.status, 0);
+}
+
+} // namespace
