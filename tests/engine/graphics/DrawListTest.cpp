@@ -1,0 +1,149 @@
+#include "engine/graphics/DrawList.h"
+
+#include "engine/graphics/ArtWarmUp.h"
+#include "engine/graphics/ParticleEmitter.h"
+#include "tests/engine/assets/ArtTest.h"
+
+namespace {
+
+class DrawListTest : public ArtTest {
+protected:
+    DrawListTest() { WriteSvg("square.svg", R"(<rect x="-20" y="-20" width="40" height="40" fill="#ffffff"/>)"); }
+
+    Sprite& AddSquare(Node& parent, Color tint = White) {
+        return parent.Create<Sprite>("Square", {}, assets.LoadPicture("square.svg"), tint);
+    }
+
+    void Frames(int count = 1, int pixels = 100) {
+        for (int frame = 0; frame < count; ++frame) {
+            scene.Step(1.0 / 60);
+            list.Clear();
+            list.Add(scene, {0, 0, pixels, pixels});
+        }
+    }
+
+    /// Texels for each pixel across the first quad.
+    float Sharpness() const {
+        const DrawList::Vertex &left = list.Vertices().at(0), &right = list.Vertices().at(1);
+        const int pageWidth = list.Images().GetAtlas().Pages().at(list.Batches()[0].page).width;
+        return (right.uv.x - left.uv.x) * pageWidth / (right.position.x - left.position.x);
+    }
+
+    DrawList list;
+};
+
+TEST_F(DrawListTest, DrawsByRootThenOrderThenDepthThenTreeAndSkipsWhatCannotBeSeen) {
+    const auto add = [&](Node& parent, std::uint32_t mark) -> Node& { return AddSquare(parent, Rgb(mark)).GetNode(); };
+    add(scene.Canvas(), 6).SetSortingOrder(-9);
+    Node& front = add(scene.World(), 4);
+    front.SetSortingOrder(1);
+    add(front, 5);
+    add(front, 1).SetSortingOrder(-1);
+    add(scene.World(), 3).SetSortingDepth(0.5f);
+    add(scene.World(), 2);
+
+    add(scene.World(), 99).SetActive(false);
+    add(scene.World(), 99).SetOpacity(0);
+    add(scene.World(), 99).SetScale(0);
+    add(scene.World(), 99).SetX(0.8f);
+    AddSquare(scene.World()).SetEnabled(false);
+    Frames();
+
+    std::vector<int> marks;
+    for (int quad = 0; quad < list.Quads(); ++quad)
+        marks.push_back(list.Vertices()[quad * 4].color.b);
+    EXPECT_THAT(marks, testing::ElementsAre(1, 2, 3, 4, 5, 6));
+    EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+TEST_F(DrawListTest, AZoomRasterisesSeldomAndEndsSharp) {
+    Node& node = AddSquare(scene.World()).GetNode();
+    for (const auto& [from, to] : {std::pair{1.0f, 2.0f}, {2.0f, 0.3f}}) {
+        node.SetScale(from);
+        Frames(2);
+        const int before = list.Images().Rasterisations();
+        for (int frame = 1; frame <= 120; ++frame) {
+            node.SetScale(glm::mix(from, to, frame / 120.0f));
+            Frames();
+        }
+        Frames();
+        EXPECT_EQ(list.Images().Rasterisations(), before + 1);
+        EXPECT_THAT(Sharpness(), testing::FloatNear(1.5f, 0.5f));
+    }
+}
+
+TEST_F(DrawListTest, WarmedUpArtIsReadyMuchLater) {
+    scene.World().Create<ArtWarmUp>("WarmUp", {}).Add(assets.LoadPicture("square.svg"));
+    Frames(1000);
+    EXPECT_EQ(list.Quads(), 0);
+    EXPECT_EQ(list.Images().Rasterisations(), 1);
+    AddSquare(scene.World());
+    Frames();
+    EXPECT_EQ(list.Images().Rasterisations(), 1);
+}
+
+TEST_F(DrawListTest, ReleasedPicturesGiveTheirRoomBack) {
+    const auto& pages = list.Images().GetAtlas().Pages();
+    for (std::uint32_t level = 0; level < 60; ++level) {
+        // Over all levels these would fill several pages; every tenth is large enough for a page of its own.
+        Node& node = AddSquare(scene.World()).GetNode();
+        node.Find<Sprite>()->SetPicture(assets.LoadPicture("square.svg", {{0xffffff, level}}));
+        Frames(1, level % 10 == 0 ? 1500 : 600 + level * 5);
+        node.Destroy();
+        Frames(10);
+        ASSERT_EQ(pages.size(), 1u);
+    }
+    EXPECT_EQ(pages.at(Atlas::FirstPage).images, 0);
+}
+
+TEST_F(DrawListTest, ABrokenPictureIsReportedOnceAndSpoilsNothingElse) {
+    std::vector<std::string> errors;
+    const Subscription listening =
+        runtime.log.Written.Subscribe([&](LogLevel, std::string_view line) { errors.emplace_back(line); });
+    WriteSvg("broken.svg", R"(<use href="gone.svg"/>)");
+    scene.World().Create<Sprite>("Broken", {}, assets.LoadPicture("broken.svg"));
+    AddSquare(scene.World());
+    Frames(3);
+    EXPECT_THAT(errors, testing::ElementsAre(testing::HasSubstr("gone.svg")));
+    EXPECT_EQ(list.Quads(), 1);
+}
+
+TEST_F(DrawListTest, ParticlesLiveOutTheirTimeAndLeaveTheGamesNumbersAlone) {
+    const ParticleSettings settings{.pictures = {"square.svg"}, .count = 5, .rate = 10, .speed = {0.1f, 0.3f}};
+    auto& emitter = scene.World().Create<ParticleEmitter>("Sparks", {}, settings);
+    emitter.Play();
+    Frames(33);
+    EXPECT_EQ(list.Quads(), 5 + 6);
+    Frames(120);
+    EXPECT_EQ(list.Quads(), 10);
+
+    emitter.Stop();
+    Frames(30);
+    EXPECT_EQ(list.Quads(), 5);
+    Frames(31);
+    EXPECT_FALSE(emitter.IsPlaying());
+    EXPECT_EQ(runtime.random.Value(), Random(0).Value());
+}
+
+TEST(ShelfPacker, SlotsNeverOverlapAndAllRoomComesBack) {
+    ShelfPacker packer(256);
+    Random random(1);
+    std::vector<PixelRect> slots;
+    for (int round = 0; round < 2000; ++round) {
+        if (const auto slot = packer.Take(random.Range(1, 90), random.Range(1, 90))) {
+            ASSERT_EQ(slot->ToRect().Intersection({{0, 0}, {256, 256}}), slot->ToRect());
+            for (const PixelRect& other : slots)
+                ASSERT_TRUE(slot->ToRect().Intersection(other.ToRect()).IsEmpty());
+            slots.push_back(*slot);
+        } else {
+            const PixelRect given = random.Pick(slots);
+            packer.GiveBack(given);
+            std::erase(slots, given);
+        }
+    }
+    for (const PixelRect& slot : slots)
+        packer.GiveBack(slot);
+    EXPECT_TRUE(packer.Take(256, 256));
+}
+
+} // namespace
