@@ -4,8 +4,8 @@
 
 namespace {
 
-/// A piece takes about half a millisecond.
-constexpr std::size_t PicturesPerFrame = 6;
+/// A piece takes one to three milliseconds.
+constexpr std::size_t PicturesPerFrame = 3;
 
 } // namespace
 

@@ -5,29 +5,48 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <future>
+
 namespace {
 
 /// The longer side of the rough raster in which a piece is looked for.
-constexpr float ProbePixels = 320;
+constexpr float ProbePixels = 160;
+
+/// A picture of more pixels than this is cut into bands, each for a thread of its own.
+constexpr int PixelsPerBand = 60'000;
+constexpr unsigned MostBands = 8;
+
+/// Draws rows of a bitmap, from SVG elements that count in its pixels. False when they cannot be read.
+bool RenderBand(const std::string& elements, int top, int rows, Bitmap& bitmap) {
+    const std::string document = fmt::format(R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
+                                             R"svg(<g transform="translate(0 {2})">{3}</g></svg>)svg",
+                                             bitmap.width, rows, -top, elements);
+    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_LoadSVG_RW(source), SDL_FreeSurface);
+    SDL_RWclose(source);
+    return surface && surface->w >= bitmap.width && surface->h >= rows &&
+           SDL_ConvertPixels(bitmap.width, rows, surface->format->format, surface->pixels, surface->pitch,
+                             SDL_PIXELFORMAT_RGBA32, &bitmap.At(0, top), bitmap.width * sizeof(Pixel)) == 0;
+}
 
 /// Stretches `area` over a whole number of pixels, so that art which fills its box has no soft edge.
 Bitmap Render(const Picture& picture, const Rect& area, float scale) {
     const Vec2 size = glm::max(glm::ceil(area.Size() * scale), 1.0f);
     const Vec2 stretch = size / area.Size();
-    const std::string document =
-        fmt::format(R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
-                    R"svg(<g transform="scale({2:f} {3:f}) translate({4:f} {5:f})">{6}</g></svg>)svg",
-                    size.x, size.y, stretch.x, stretch.y, -area.min.x, area.max.y, picture.Markup());
+    const std::string elements = fmt::format(R"svg(<g transform="scale({:f} {:f}) translate({:f} {:f})">{}</g>)svg",
+                                             stretch.x, stretch.y, -area.min.x, area.max.y, picture.Markup());
 
-    SDL_RWops* source = SDL_RWFromConstMem(document.data(), static_cast<int>(document.size()));
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(IMG_LoadSVG_RW(source), SDL_FreeSurface);
-    SDL_RWclose(source);
-    if (!surface)
-        throw AssetError(picture.Address(), SDL_GetError());
-
-    Bitmap bitmap(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * sizeof(Pixel));
+    Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostBands));
+    const int bands = std::clamp(bitmap.width * bitmap.height / PixelsPerBand, 1, threads);
+    const int rows = (bitmap.height + bands - 1) / bands;
+    std::vector<std::future<bool>> results;
+    for (int top = 0; top < bitmap.height; top += rows)
+        results.push_back(std::async(top == 0 ? std::launch::deferred : std::launch::async, RenderBand,
+                                     std::cref(elements), top, std::min(rows, bitmap.height - top), std::ref(bitmap)));
+    for (std::future<bool>& result : results)
+        if (!result.get())
+            throw AssetError(picture.Address(), "cannot be rasterised");
     return bitmap;
 }
 
@@ -49,7 +68,7 @@ Rect MeasurePicture(const Picture& picture) {
     const Rect area = picture.ViewBox().Grown(Vec2{longer * 0.75f});
     const Bitmap probe = Render(picture, area, ProbePixels / (longer * 2.5f));
     const PixelRect ink = probe.InkBounds();
-    return ink.IsEmpty() ? picture.ViewBox() : Covered(ink.ToRect().Grown(Vec2{3}), probe, area);
+    return ink.IsEmpty() ? picture.ViewBox() : Covered(ink.ToRect().Grown(Vec2{2}), probe, area);
 }
 
 PlacedBitmap RasterisePicture(const Picture& picture, const Rect& area, float scale) {
