@@ -39,26 +39,26 @@ glm::ivec2 SizeThatFitsDisplay() {
     return glm::round(reference * std::min({scale.x, scale.y, 1.0f}));
 }
 
-} // namespace
-
-Window::Video::Video(const char* drivers) {
+/// Video and OpenGL then stay up until the process ends, because graphics drivers leak when they are unloaded.
+void StartVideo(const char* drivers) {
+    if (SDL_WasInit(SDL_INIT_VIDEO))
+        return;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers, SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         Fail("There is no display to open the game on");
+    SDL_GL_LoadLibrary(nullptr);
 }
 
-Window::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-}
+} // namespace
 
 Window Window::OnDisplay(const char* title, std::optional<glm::ivec2> size) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    auto video = std::make_unique<Video>(DisplayDrivers());
+    StartVideo(DisplayDrivers());
     SDL_DisableScreenSaver();
-    Window window(std::move(video), title, size ? *size : SizeThatFitsDisplay(),
-                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI, SDL_RENDERER_PRESENTVSYNC);
+    Window window(title, size ? *size : SizeThatFitsDisplay(), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI,
+                  SDL_RENDERER_PRESENTVSYNC);
     SDL_SetWindowMinimumSize(window._window.get(), SmallestSize.x, SmallestSize.y);
     return window;
 }
@@ -66,12 +66,12 @@ Window Window::OnDisplay(const char* title, std::optional<glm::ivec2> size) {
 Window Window::Offscreen(glm::ivec2 pixels) {
     // Nobody reads this window's events, so a signal turned into one would be lost.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    return {std::make_unique<Video>("offscreen"), "", pixels, 0, 0};
+    StartVideo("offscreen");
+    return {"", pixels, 0, 0};
 }
 
-Window::Window(std::unique_ptr<Video> video, const char* title, glm::ivec2 size, std::uint32_t windowFlags,
-               std::uint32_t rendererFlags)
-    : _video(std::move(video)), _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
+Window::Window(const char* title, glm::ivec2 size, std::uint32_t windowFlags, std::uint32_t rendererFlags)
+    : _window(nullptr, SDL_DestroyWindow), _renderer(nullptr, SDL_DestroyRenderer) {
     // Asking for OpenGL at once spares the renderer from making the window a second time. Without it, SDL draws in
     // software.
     for (const std::uint32_t flags : {windowFlags | SDL_WINDOW_OPENGL, windowFlags})

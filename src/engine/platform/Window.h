@@ -30,17 +30,8 @@ public:
     void Present();
 
 private:
-    /// SDL's video, which runs for as long as any window needs it.
-    struct Video {
-        explicit Video(const char* drivers);
-        Video(const Video&) = delete;
-        ~Video();
-    };
+    Window(const char* title, glm::ivec2 size, std::uint32_t windowFlags, std::uint32_t rendererFlags);
 
-    Window(std::unique_ptr<Video> video, const char* title, glm::ivec2 size, std::uint32_t windowFlags,
-           std::uint32_t rendererFlags);
-
-    std::unique_ptr<Video> _video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> _renderer;
 };
