@@ -16,9 +16,16 @@ void SoundsDataSO::Fields(RecordVisitor& field) {
     field("skillsSoundsData", skillsSoundsData);
 }
 
+std::array<std::pair<std::string_view, const std::vector<SoundData>*>, 5> SoundsDataSO::Lists() const {
+    return {{{"soundsData", &soundsData},
+             {"environmentSoundsData", &environmentSoundsData},
+             {"musicSoundsData", &musicSoundsData},
+             {"battleHitSoundsData", &battleHitSoundsData},
+             {"skillsSoundsData", &skillsSoundsData}}};
+}
+
 const SoundData* SoundsDataSO::Find(SoundType type) const {
-    for (const auto* list :
-         {&soundsData, &musicSoundsData, &environmentSoundsData, &battleHitSoundsData, &skillsSoundsData})
+    for (const auto& [name, list] : Lists())
         if (const auto sound = std::ranges::find(*list, type, &SoundData::type); sound != list->end())
             return &*sound;
     return nullptr;

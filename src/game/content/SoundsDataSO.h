@@ -2,6 +2,7 @@
 
 #include "game/content/SoundType.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ struct SoundsDataSO {
 
     void Fields(RecordVisitor& field);
 
+    /// The lists with their keys.
+    std::array<std::pair<std::string_view, const std::vector<SoundData>*>, 5> Lists() const;
     /// Null for a type that has no row. In checked content only `None` has none.
     const SoundData* Find(SoundType type) const;
 };

@@ -37,9 +37,11 @@ private:
     /// The record under the key; a new game's, written there, if there is none or it cannot be read.
     ::SaveData Load(const char* key);
     ::SaveData ParseSaveData(const std::string& rawJson, const char* prefsKey);
+    /// Empty when the key is missing.
+    std::string StoredText(const char* key) const;
     void Write(const char* key, const ::SaveData& save);
     void Repair(const char* key, ::SaveData& save, const std::string& textAsLoaded);
-    void KeepBrokenText(const char* key, const std::string& text);
+    void ReplaceBrokenText(const char* key, const std::string& text, const ::SaveData& replacement);
     void MigrateSaves();
     void BackupSaves();
     void RestoreSavesFromBackup();

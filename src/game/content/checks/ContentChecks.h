@@ -1,0 +1,23 @@
+#pragma once
+
+// What the game relies on in its authored files. A layer that reads templates of its own checks them into the same
+// report.
+
+#include "game/content/checks/ContentReport.h"
+
+class AssetFolder;
+class Assets;
+class Font;
+class Localization;
+struct Content;
+
+/// Ids, orders, counts and ranges. `Content::Load` runs it.
+void CheckNumbers(const Content& content, ContentReport& report);
+/// Every address in the catalogues names a file.
+void CheckAddresses(const Content& content, const AssetFolder& assets, ContentReport& report);
+/// Every unit's clip loads, and has the sequences and the frame that its record names.
+void CheckAnimations(const Content& content, Assets& assets, ContentReport& report);
+/// Every language has the catalogues' keys, takes the same arguments as English, and can be drawn with the font.
+void CheckTexts(const Content& content, const Localization& localization, const Font& font, ContentReport& report);
+/// Every language has a file, and exactly the keys of English. The game runs without this, by falling back on English.
+void CheckTranslationsComplete(const Localization& localization, ContentReport& report);

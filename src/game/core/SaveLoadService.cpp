@@ -1,0 +1,156 @@
+#include "game/core/SaveLoadService.h"
+
+#include "engine/base/Log.h"
+#include "engine/base/Record.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/core/FlagText.h"
+#include "game/core/InitialDataSO.h"
+#include "game/core/SaveMigration.h"
+#include "game/core/SaveRepair.h"
+#include "game/core/SharedData.h"
+
+SaveLoadService::SaveLoadService(SharedData& sharedData, const InitialDataSO& initialData, const Content& content,
+                                 KeyValueStore& store, Log& log)
+    : _sharedData(sharedData), _initData(initialData.initData), _content(content), _store(store), _log(log) {}
+
+void SaveLoadService::SaveData() {
+    Write(SavesKey, _sharedData.SaveData);
+}
+
+void SaveLoadService::SaveOldData() {
+    Write(OldSavesKey, _sharedData.OldSaveData);
+}
+
+void SaveLoadService::LoadOldData() {
+    _sharedData.OldSaveData = Load(OldSavesKey);
+    _isOldDataLoaded = true;
+}
+
+void SaveLoadService::LoadData() {
+    _sharedData.SaveData = Load(SavesKey);
+    _log.Info("Loaded save data version: {}", _sharedData.SaveData.version);
+
+    const std::string text = StoredText(SavesKey);
+    const std::string oldText = StoredText(OldSavesKey);
+    MigrateSaves();
+    Repair(SavesKey, _sharedData.SaveData, text);
+    if (_isOldDataLoaded)
+        Repair(OldSavesKey, _sharedData.OldSaveData, oldText);
+    _isCurrentTextKept = false;
+    LogSaveState();
+}
+
+SaveData SaveLoadService::Load(const char* key) {
+    if (const auto text = _store.Get(key))
+        return ParseSaveData(*text, key);
+    Write(key, _initData);
+    return _initData;
+}
+
+SaveData SaveLoadService::ParseSaveData(const std::string& rawJson, const char* prefsKey) {
+    try {
+        if (!rawJson.empty())
+            return ReadRecord<::SaveData>(rawJson, StoredFormat);
+    } catch (const RecordError& error) {
+        _log.Error("Failed to parse save data from key {}: {}", prefsKey, error.what());
+    }
+    _log.Error("Save data from key {} is broken, creating new one from initial data", prefsKey);
+    ReplaceBrokenText(prefsKey, rawJson, _initData);
+    return _initData;
+}
+
+std::string SaveLoadService::StoredText(const char* key) const {
+    return _store.Get(key).value_or("");
+}
+
+void SaveLoadService::Write(const char* key, const ::SaveData& save) {
+    _store.Set(key, WriteRecord(save, StoredFormat));
+}
+
+void SaveLoadService::Repair(const char* key, ::SaveData& save, const std::string& textAsLoaded) {
+    const std::vector<std::string> fields = RepairSave(save, _initData, _content);
+    if (fields.empty())
+        return;
+    _log.Error("Save data from key {} was repaired: {}", key, fmt::join(fields, ", "));
+    ReplaceBrokenText(key, textAsLoaded, save);
+}
+
+void SaveLoadService::ReplaceBrokenText(const char* key, const std::string& text, const ::SaveData& replacement) {
+    const bool isCurrent = std::string_view(key) == SavesKey;
+    if (isCurrent || !_isCurrentTextKept)
+        _store.Set(BrokenSavesKey, text);
+    _isCurrentTextKept |= isCurrent;
+    Write(key, replacement);
+    _store.Flush();
+}
+
+void SaveLoadService::MigrateSaves() {
+    ::SaveData& save = _sharedData.SaveData;
+    const int from = save.version;
+    if (from >= _initData.version)
+        return;
+    if (!_isOldDataLoaded) {
+        _log.Warning("Old save data is not loaded before migration, loading it now");
+        LoadOldData();
+    }
+    _log.Info("Migrating saves from version {} to {}", from, _initData.version);
+    BackupSaves();
+
+    SaveMigration migration(save, _sharedData.OldSaveData, _initData, _content, _log);
+    try {
+        while (save.version < _initData.version) {
+            if (!migration.ApplyMigrationStep(save.version)) {
+                _log.Error("No migration step from version {0} to {1}, save stays on version {0}", save.version,
+                           save.version + 1);
+                break;
+            }
+            _sharedData.OldSaveData.version = ++save.version;
+            SaveData();
+            SaveOldData();
+        }
+    } catch (const std::exception& error) {
+        _log.Error("Migration from version {} failed on version {}: {}", from, save.version, error.what());
+        RestoreSavesFromBackup();
+    }
+    _store.Flush();
+}
+
+void SaveLoadService::BackupSaves() {
+    _store.Set(SavesBackupKey, StoredText(SavesKey));
+    _store.Set(OldSavesBackupKey, StoredText(OldSavesKey));
+    _store.Flush();
+}
+
+void SaveLoadService::RestoreSavesFromBackup() {
+    const auto restore = [this](const char* backupKey, const char* key, ::SaveData& save) {
+        if (const std::string text = StoredText(backupKey); !text.empty()) {
+            _store.Set(key, text);
+            save = ParseSaveData(text, key);
+        }
+    };
+    restore(SavesBackupKey, SavesKey, _sharedData.SaveData);
+    restore(OldSavesBackupKey, OldSavesKey, _sharedData.OldSaveData);
+    _store.Flush();
+    _log.Error("Saves restored from backup, version {}", _sharedData.SaveData.version);
+}
+
+void SaveLoadService::LogSaveState() {
+    const ::SaveData& save = _sharedData.SaveData;
+    std::vector<std::string> timeLines;
+    for (const LevelTimeLineSaveData& timeLine : save.timeLinesData)
+        timeLines.push_back(fmt::format("{}:p{}e{}{}", timeLine.timeLineId, timeLine.playerStageId,
+                                        timeLine.enemyStageId, timeLine.isOpened ? '+' : '-'));
+    _log.Info("Save state: version {}, timeLineId {}, globalStage {}, coins {}, crystals {}, isGameCompleted {}, "
+              "isGamePlusStarted {}, isCurrentTimeLineCompleted {}, needShowTimeLineInfoPopup {}, timeLines [{}]",
+              save.version, save.currentTimeLineId, save.globalStage, save.coins, save.crystals,
+              FlagText(save.isGameCompleted), FlagText(save.isGamePlusStarted),
+              FlagText(save.isCurrentTimeLineCompleted), FlagText(save.needShowTimeLineInfoPopup),
+              fmt::join(timeLines, ", "));
+
+    const ::SaveData& old = _sharedData.OldSaveData;
+    if (_isOldDataLoaded)
+        _log.Info("Old save state: version {}, timeLineId {}, globalStage {}, isGameCompleted {}", old.version,
+                  old.currentTimeLineId, old.globalStage, FlagText(old.isGameCompleted));
+    else
+        _log.Info("Old save state: no old save data");
+}

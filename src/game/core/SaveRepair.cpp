@@ -1,0 +1,185 @@
+#include "game/core/SaveRepair.h"
+
+#include "game/content/Content.h"
+#include "game/core/SaveRecords.h"
+
+#include <fmt/format.h>
+
+#include <limits>
+
+namespace {
+
+constexpr int Unlimited = std::numeric_limits<int>::max();
+/// The end of the year 9999.
+constexpr std::int64_t LastTimeStamp = 253'402'300'799;
+/// About fifty years, which keeps the shifted clock within the range of a stamp.
+constexpr int MostCheatHours = 440'000;
+
+/// The list with one record for each of `model`, in that order. A place goes to the record that stands there under the
+/// right key, else to one with that key from elsewhere, else to whatever unclaimed record stands there.
+template <class Item, class Key>
+std::vector<Item> Aligned(const std::vector<Item>& list, const std::vector<Item>& model, Key Item::*key) {
+    std::vector<std::optional<Item>> unclaimed(list.begin(), list.end());
+    std::vector<std::optional<Item>> places(model.size());
+    const auto claim = [&](auto fits) {
+        for (std::size_t place = 0; place < places.size(); ++place)
+            for (std::size_t from = 0; from < list.size() && !places[place]; ++from)
+                if (fits(from == place, list[from].*key == model[place].*key))
+                    places[place].swap(unclaimed[from]);
+    };
+    claim([](bool samePlace, bool sameKey) { return samePlace && sameKey; });
+    claim([](bool, bool sameKey) { return sameKey; });
+    claim([](bool samePlace, bool) { return samePlace; });
+
+    std::vector<Item> aligned;
+    for (std::size_t place = 0; place < places.size(); ++place)
+        aligned.emplace_back(places[place].value_or(model[place])).*key = model[place].*key;
+    return aligned;
+}
+
+/// Tabs are found by type, so their order is free.
+template <class Tab, class Type>
+std::vector<Tab> CompleteTabs(std::vector<Tab> tabs, const std::vector<Tab>& model, Type Tab::*key) {
+    std::erase_if(tabs, [&](const Tab& tab) { return !IsDefined(tab.*key); });
+    AddMissingRecords(tabs, model, key);
+    return tabs;
+}
+
+class SaveRepair {
+public:
+    SaveRepair(SaveData& save, const SaveData& initData, const Content& content)
+        : _save(save), _initData(initData), _content(content) {}
+
+    std::vector<std::string> Run() {
+        RepairLists();
+        for (LevelTimeLineSaveData& timeLine : _save.timeLinesData)
+            RepairTimeLine(timeLine);
+        RepairPosition();
+        RepairSkillsAndCards();
+        RepairCounters();
+        RepairTimes();
+        return std::move(_changed);
+    }
+
+private:
+    void RepairLists() {
+        // A save from before the timelines, whose migration failed, has its progress in the single record.
+        if (_save.version == 0 && _save.timeLinesData.empty()) {
+            _save.timeLinesData = {_save.currentTimeLine};
+            _save.timeLinesData.front().isOpened = true;
+        }
+        Set("timeLinesData", _save.timeLinesData,
+            Aligned(_save.timeLinesData, _initData.timeLinesData, &LevelTimeLineSaveData::timeLineId));
+        Set("skillsData", _save.skillsData, Aligned(_save.skillsData, _initData.skillsData, &SkillsData::id));
+        Set("cardsData", _save.cardsData, Aligned(_save.cardsData, _initData.cardsData, &CardSaveData::cardType));
+        Set("bottomMainButtonsData", _save.bottomMainButtonsData,
+            CompleteTabs(_save.bottomMainButtonsData, _initData.bottomMainButtonsData,
+                         &BottomMainButtonsSaveData::mainButtonType));
+        Set("bottomSubButtonsData", _save.bottomSubButtonsData,
+            CompleteTabs(_save.bottomSubButtonsData, _initData.bottomSubButtonsData,
+                         &BottomSubButtonsSaveData::subButtonType));
+
+        auto slots = _save.cardSlotsData;
+        AddMissingRecords(slots, _initData.cardSlotsData);
+        slots.resize(_initData.cardSlotsData.size());
+        for (CardSlotSaveData& slot : slots)
+            if (!IsDefined(slot.cardType))
+                slot.cardType = CardType::None;
+        Set("cardSlotsData", _save.cardSlotsData, slots);
+    }
+
+    void RepairTimeLine(LevelTimeLineSaveData& timeLine) {
+        const auto field = [&](std::string_view name) {
+            return fmt::format("timeLinesData[{}].{}", timeLine.timeLineId, name);
+        };
+        const std::vector<LevelStage>& stages = _content.timeLines.timeLines.at(timeLine.timeLineId).stages;
+        const int lastStage = static_cast<int>(stages.size()) - 1;
+        Clamp(field("playerStageId"), timeLine.playerStageId, 0, lastStage);
+        // An enemy just past the last stage is one that the level starts over with.
+        if (timeLine.enemyStageId != lastStage + 1)
+            Clamp(field("enemyStageId"), timeLine.enemyStageId, 0, lastStage);
+        Clamp(field("stageBaseLevel"), timeLine.stageBaseLevel, 0, Unlimited);
+        Clamp(field("gainResourceUpgradeLevel"), timeLine.gainResourceUpgradeLevel, 0, Unlimited);
+
+        // The first unit is always owned.
+        std::vector<int> bought{0};
+        for (int position = 1; position < std::ssize(stages[timeLine.playerStageId].characters); ++position)
+            if (std::ranges::count(timeLine.openedCharacters, position) > 0)
+                bought.push_back(position);
+        Set(field("openedCharacters"), timeLine.openedCharacters, bought);
+    }
+
+    void RepairPosition() {
+        if (static_cast<std::size_t>(_save.currentTimeLineId) >= _save.timeLinesData.size()) {
+            int lastOpened = 0;
+            for (const LevelTimeLineSaveData& timeLine : _save.timeLinesData)
+                if (timeLine.isOpened)
+                    lastOpened = timeLine.timeLineId;
+            Set("currentTimeLineId", _save.currentTimeLineId, lastOpened);
+        }
+
+        // The global stage rightly lags behind when a timeline was won from an early stage.
+        constexpr int Stages = LevelTimeLinesDataSO::StagesPerTimeLine;
+        const int playerStage = _save.timeLinesData.at(_save.currentTimeLineId).playerStageId;
+        const int firstStage = _save.currentTimeLineId * Stages;
+        if (_save.globalStage < 0 || _save.globalStage >= firstStage + Stages)
+            Set("globalStage", _save.globalStage, firstStage + playerStage);
+
+        const auto& quests = _content.timeLines.timeLines.front().stages.at(playerStage).dailyQuests;
+        Clamp("currentQuestId", _save.currentQuestId, -1, static_cast<int>(quests.size()));
+    }
+
+    void RepairSkillsAndCards() {
+        if (static_cast<std::size_t>(_save.equippedSkillId) >= _save.skillsData.size())
+            Set("equippedSkillId", _save.equippedSkillId, -1);
+        for (SkillsData& skill : _save.skillsData)
+            Clamp(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime, 0, LastTimeStamp);
+        for (const CardsData& card : _content.cards.cardsData)
+            Clamp(fmt::format("cardsData[{}].level", card.intId), _save.cardsData.at(card.intId).level, 0,
+                  card.maxLevel);
+    }
+
+    void RepairCounters() {
+        Clamp("coins", _save.coins, 0, Unlimited);
+        Clamp("crystals", _save.crystals, 0, Unlimited);
+        Clamp("currentQuestProgress", _save.currentQuestProgress, 0, Unlimited);
+        Clamp("tutorialStep", _save.tutorialStep, 0, Unlimited);
+        Clamp("shopCrystalsRewardWatchedTimes", _save.shopCrystalsRewardWatchedTimes, 0, Unlimited);
+        Clamp("rateUsShownTimes", _save.rateUsShownTimes, 0, Unlimited);
+        Clamp("dailyRewardClaimedDaysInRow", _save.dailyRewardClaimedDaysInRow, 0, Unlimited);
+    }
+
+    void RepairTimes() {
+        Clamp("cheatAdditionalHours", _save.cheatAdditionalHours, -MostCheatHours, MostCheatHours);
+        Clamp("lastQuestPickedTime", _save.lastQuestPickedTime, 0, LastTimeStamp);
+        Clamp("lastSpeedBoostUsedTime", _save.lastSpeedBoostUsedTime, 0, LastTimeStamp);
+        Clamp("installDayTimeStamp", _save.installDayTimeStamp, 0, LastTimeStamp);
+        Clamp("todayPlayTimeStamp", _save.todayPlayTimeStamp, 0, LastTimeStamp);
+        Clamp("lastShopCrystalsRewardTime", _save.lastShopCrystalsRewardTime, 0, LastTimeStamp);
+        Clamp("lastRateUsRequestTime", _save.lastRateUsRequestTime, 0, LastTimeStamp);
+        Clamp("dailyRewardLastClaimTimeStamp", _save.dailyRewardLastClaimTimeStamp, 0, LastTimeStamp);
+    }
+
+    template <class T>
+    void Set(std::string_view name, T& field, T value) {
+        if (field != value)
+            _changed.emplace_back(name);
+        field = std::move(value);
+    }
+
+    template <class T>
+    void Clamp(std::string_view name, T& field, int lowest, T highest) {
+        Set(name, field, std::clamp<T>(field, lowest, highest));
+    }
+
+    SaveData& _save;
+    const SaveData& _initData;
+    const Content& _content;
+    std::vector<std::string> _changed;
+};
+
+} // namespace
+
+std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content) {
+    return SaveRepair(save, initData, content).Run();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/core/SaveData.h"
+
+#include <string>
+#include <vector>
+
+struct Content;
+
+/// Makes a save fit to run on: its lists get the records of `initData` in the same order, and values out of range are
+/// brought back into it. All sound progress stays. Returns the fields it changed, and so none for a sound save.
+std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content);

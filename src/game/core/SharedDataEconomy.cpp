@@ -1,0 +1,169 @@
+// The prices and bonuses of `SharedData`. Each formula's precision and rounding are part of the price.
+
+#include "engine/assets/Localization.h"
+#include "game/content/Content.h"
+#include "game/core/Amounts.h"
+#include "game/core/SharedData.h"
+
+namespace {
+
+/// The unit whose price sets that of unblocking a skill.
+constexpr int SkillUnlockCostCharacterOrder = 1;
+/// On this timeline food gets dearer faster, from the purchase of that level on.
+constexpr int FirstTimeLineId = 0;
+constexpr int FoodGenerationUpgradeCostFormulaChangeLevel = 30;
+
+/// The price of reaching a level of either upgrade.
+float UpgradeCurve(int level) {
+    const float exponent = static_cast<float>(level) * 0.162f + 1.94f;
+    // By way of double, which rounds to the same float with every maths library.
+    return static_cast<float>(std::exp(static_cast<double>(exponent)));
+}
+
+/// A share, which every level adds to.
+float CardEffect(CardType type, int level) {
+    return static_cast<float>(level + 1) * (type == CardType::BaseRepair ? 0.005f : 0.03f);
+}
+
+} // namespace
+
+std::int64_t SharedData::GetCharacterUnlockCostOnCurrentStageByOrder(int order) const {
+    const std::vector<int>& ids = CurStage().characters;
+    if (order < 0 || order >= std::ssize(ids))
+        return 0;
+    return _content.characters.GetCharacterData(ids[order], CurrentTimeLineSaveData().timeLineId).unlockCost;
+}
+
+bool SharedData::CanBuyCharacter() const {
+    const std::vector<int>& bought = CurrentTimeLineSaveData().openedCharacters;
+    for (int order = 0; order < std::ssize(CurStage().characters); ++order)
+        if (std::ranges::count(bought, order) == 0 &&
+            SaveData.coins >= GetCharacterUnlockCostOnCurrentStageByOrder(order))
+            return true;
+    return false;
+}
+
+bool SharedData::CanEvaluate() const {
+    return &CurStage() != &CurrentStages().back() && SaveData.coins >= EvolutionPriceOrCurrentStageEvolutionPrice();
+}
+
+int SharedData::EvolutionPriceOrCurrentStageEvolutionPrice() const {
+    const std::vector<LevelStage>& stages = CurrentStages();
+    return stages[std::min<std::size_t>(CurrentTimeLineSaveData().playerStageId + 1, stages.size() - 1)].cost;
+}
+
+int SharedData::FoodGenerationUpgradeCost() const {
+    const LevelTimeLineSaveData& timeLine = CurrentTimeLineSaveData();
+    const int next = SaturatingAdd(timeLine.gainResourceUpgradeLevel, 1);
+    if (next == 1)
+        return TruncateToInt(CurStage().gainResourcesData.gainResourceBaseUpgradeCost);
+    if (next >= FoodGenerationUpgradeCostFormulaChangeLevel && timeLine.timeLineId == FirstTimeLineId)
+        return RoundToInt(std::exp(0.22 * next + 0.7));
+    return RoundToInt(UpgradeCurve(next));
+}
+
+int SharedData::BaseHealthUpgradeCost() const {
+    const int next = SaturatingAdd(CurrentTimeLineSaveData().stageBaseLevel, 1);
+    return next == 1 ? CurStage().stageBase.baseUpgradeCost : TruncateToInt(UpgradeCurve(next));
+}
+
+int SharedData::MeatRewardedBonus() const {
+    // By the battles in a row without the bonus.
+    constexpr std::array Multipliers{1.0f, 1.0f, 1.0f, 1.0f, 1.1f, 1.2f, 1.35f, 1.5f};
+    const float multiplier =
+        Multipliers[std::clamp<int>(SaveData.playedWithoutUseMeatReward, 0, Multipliers.size() - 1)];
+
+    const std::int64_t unitCost =
+        _content.characters.GetCharacterData(CurStage().characters.at(0), CurrentTimeLineSaveData().timeLineId)
+            .spawnCost;
+    const std::int64_t food =
+        std::clamp(unitCost + SaveData.dailyPlayedTimes - UsedMeatRewardedBonusInOneRound, unitCost, 3 * unitCost);
+    return RoundToInt(multiplier * static_cast<float>(food));
+}
+
+bool SharedData::IsSkillOpened(const Skill& skill) const {
+    if (CheatSkills)
+        return true;
+    if (skill.openStageId != SaveData.globalStage)
+        return skill.openStageId < SaveData.globalStage;
+    const LevelTimeLineSaveData& timeLine = CurrentTimeLineSaveData();
+    return timeLine.playerStageId < timeLine.enemyStageId ||
+           (timeLine.playerStageId == timeLine.enemyStageId && timeLine.hasFoughtEqualStageEnemy);
+}
+
+int SharedData::GetSkillUnlockCostByCoins(const Skill& skill, int earlierCoinBlocks) const {
+    const std::vector<float>& percents = skill.skillLockedByGoldData.unlockCostPercentPerBlockCount;
+    if (percents.empty())
+        return 0;
+    const double percent = percents[std::clamp<int>(earlierCoinBlocks, 0, percents.size() - 1)];
+    return RoundToInt(GetCharacterUnlockCostOnCurrentStageByOrder(SkillUnlockCostCharacterOrder) * percent / 100);
+}
+
+bool SharedData::HasSomeSkillToPurchaseUnblockOrEquip() const {
+    return SaveData.equippedSkillId < 0 && std::ranges::any_of(_content.skills.skills, [this](const Skill& skill) {
+               return IsSkillOpened(skill) && CanActOn(skill);
+           });
+}
+
+bool SharedData::CanActOn(const Skill& skill) const {
+    const SkillsData& state = SaveData.skillsData.at(skill.id);
+    if (!state.isPurchased)
+        return std::cmp_greater_equal(SaveData.crystals, skill.purchaseCost);
+    if (!state.isBlocked)
+        return true;
+    switch (BlockTypeAfter(state.skillUsedCount)) {
+    case SkillBlockType::TimeLocked: {
+        const auto& costs = skill.skillLockedByTimeData.unlockCostPerStage;
+        return std::cmp_greater_equal(SaveData.crystals, costs.at(SaveData.globalStage));
+    }
+    case SkillBlockType::CoinsLocked:
+        return SaveData.coins >= GetSkillUnlockCostByCoins(skill, EarlierBlocksOfItsKind(state.skillUsedCount));
+    default: return true;
+    }
+}
+
+bool SharedData::HasOpenedCards() const {
+    return std::ranges::any_of(_content.cards.cardsData,
+                               [this](const CardsData& card) { return SaveData.cardsData.at(card.intId).isOpened; });
+}
+
+bool SharedData::IsCardEquipped(CardType type) const {
+    return std::ranges::count(SaveData.cardSlotsData, type, &CardSlotSaveData::cardType) > 0;
+}
+
+int SharedData::GetCardIntegerIdByType(CardType type) const {
+    return _content.cards.GetCardData(type).intId;
+}
+
+int SharedData::GetCardLevel(CardType type) const {
+    return SaveData.cardsData.at(GetCardIntegerIdByType(type)).level;
+}
+
+int SharedData::GetUpgradeCost(CardType type) const {
+    const std::vector<int>& prices = _content.cards.GetCardData(type).lvlUpPrice;
+    const std::size_t level = GetCardLevel(type);
+    return level < prices.size() ? prices[level] : 0;
+}
+
+float SharedData::GetCurrentCardProfit(CardType type) const {
+    using enum CardType;
+    if (type == None || !IsCardEquipped(type))
+        return 0;
+    const float effect = CardEffect(type, GetCardLevel(type));
+    return type == CritChance || type == DodgeChance || type == BaseRepair ? effect : 1 + effect;
+}
+
+std::string SharedData::GetCardProfitAtLevelString(CardType type, int level) {
+    if (type == CardType::None)
+        return "0";
+    return fmt::format("{:.7g}{}", CardEffect(type, level) * 100, type == CardType::BaseRepair ? "%" : "");
+}
+
+std::string SharedData::GetCardDescription(CardType type) const {
+    return _localization.Localize(_content.cards.GetCardData(type).subTitleLocalizationKey,
+                                  GetCardProfitAtLevelString(type, GetCardLevel(type)));
+}
+
+const std::string& SharedData::GetCardBattleBarSprite(CardType type) const {
+    return _content.cards.GetCardData(type).battleCardBarIcon;
+}

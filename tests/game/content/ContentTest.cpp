@@ -1,0 +1,131 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/Font.h"
+#include "game/content/BalanceData.h"
+#include "game/content/checks/ContentChecks.h"
+#include "tests/game/CoreFixture.h"
+
+#include <fstream>
+
+namespace {
+
+using namespace testing;
+
+class ContentTest : public CoreFixture {
+protected:
+    Assets assets{ASSETS_DIR};
+    ContentReport report;
+};
+
+TEST_F(ContentTest, TheAuthoredTextsAreSound) {
+    CheckTexts(content, localization, Font(), report);
+    EXPECT_THAT(report.Problems(), IsEmpty());
+}
+
+TEST_F(ContentTest, AMistakeIsReportedWithItsFileAndField) {
+    const std::pair<void (*)(Content&), const char*> cases[] = {
+        {[](Content& c) { c.timeLines.timeLines[1].stages[2].spawnData.spawnWaves[0].id = 18; },
+         "data/timelines/night.json: stages[2].spawnData.spawnWaves[0].id: must be from 0 to 17"},
+        {[](Content& c) { c.timeLines.timeLines[0].stages[0].spawnData.spawnWaves[1].time = -1; },
+         "data/timelines/march.json: stages[0].spawnData.spawnWaves[1].time: is out of order"},
+        {[](Content& c) { c.timeLines.timeLines[0].stages[3].dailyQuests[1].id = 0; },
+         "data/timelines/march.json: stages[3].dailyQuests[1].id: must be 1"},
+        {[](Content& c) { c.skills.skills[4].skillLockedByTimeData.unlockCostPerStage.pop_back(); },
+         "data/skills.json: skills[4].skillLockedByTimeData.unlockCostPerStage: must have 24 entries"},
+        {[](Content& c) { c.cards.cardsData[3].intId = 0; },
+         "data/cards.json: cardsData[3].intId: is taken by an earlier card"},
+        {[](Content& c) { c.sounds.musicSoundsData.push_back({SoundType::SFX_Destribution}); },
+         "data/sounds.json: must list SFX_Destribution once"},
+    };
+    for (const auto& [spoil, problem] : cases) {
+        Content spoilt = content;
+        spoil(spoilt);
+        ContentReport found;
+        CheckNumbers(spoilt, found);
+        EXPECT_THAT(found.Problems(), ElementsAre(problem));
+    }
+}
+
+TEST_F(ContentTest, AnAddressMustNameAFile) {
+    content.cards.cardsData[0].iconLink = "art/none.svg";
+    content.links.levelsLinks[0] = "";
+    CheckAddresses(content, assets, report);
+    EXPECT_THAT(report.Problems(),
+                IsSupersetOf({"data/cards.json: cardsData[0].iconLink: there is no file \"art/none.svg\"",
+                              "data/resource_links.json: levelsLinks[0]: there is no file \"\""}));
+}
+
+TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {
+    const std::filesystem::path folder = TempDir() + "translation" + std::to_string(getpid());
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder / "English.txt") << "a = {0} of {1}\nb = {0}\nc = Go";
+    std::ofstream(folder / "German.txt") << "a = {1} über {0}\nb = 戦 {1}";
+    const Localization texts(folder);
+    std::filesystem::remove_all(folder);
+
+    CheckTexts(content, texts, Font(), report);
+    CheckTranslationsComplete(texts, report);
+    EXPECT_THAT(report.Problems(),
+                IsSupersetOf({"data/skills.json: skills[0].localizationKey: there is no German text \"skill.arrows\"",
+                              "text/German.txt: b: has other arguments than in English",
+                              "text/German.txt: b: the font lacks U+6226", "text/German.txt: c: is missing",
+                              "text/French.txt: is missing"}));
+    EXPECT_THAT(report.Problems(), Not(Contains(StartsWith("text/German.txt: a:"))));
+}
+
+class BalanceOverrideTest : public ContentTest {
+protected:
+    using Sheets = std::vector<CharactersTimelineBalanceData>;
+
+    BalanceOverrideTest() {
+        content.characters = CharactersDataSO({content.characters.Authored()[0], content.characters.Authored()[1]});
+    }
+
+    /// The authored numbers, but for the first unit's health.
+    Sheets SheetsWithHealth(float health) const {
+        Sheets sheets;
+        for (const auto& units : content.characters.Authored())
+            std::ranges::transform(units, std::back_inserter(sheets.emplace_back().charactersData), BalanceOf);
+        sheets[0].charactersData[0].health = health;
+        return sheets;
+    }
+
+    bool Apply(const Sheets& sheets) {
+        return content.characters.OverrideData({sheets}, content.timeLines, assets, runtime.log);
+    }
+
+    const Character& FirstUnit() const { return content.characters.GetCharacterData(0, 0); }
+};
+
+TEST_F(BalanceOverrideTest, ChangesOnlyNumbersAndLeavesEarlierRecordsValid) {
+    ASSERT_TRUE(Apply(SheetsWithHealth(777)));
+    const Character& onTheField = FirstUnit();
+    ASSERT_TRUE(Apply(SheetsWithHealth(888)));
+    EXPECT_EQ(onTheField.health, 777);
+    EXPECT_EQ(FirstUnit().health, 888);
+    EXPECT_EQ(FirstUnit().viewPrefabReference, content.characters.Authored()[0][0].viewPrefabReference);
+}
+
+TEST_F(BalanceOverrideTest, IsRefusedWholeAndTheEarlierOneStays) {
+    ASSERT_TRUE(Apply(SheetsWithHealth(777)));
+    const std::pair<void (*)(Sheets&), const char*> cases[] = {
+        {[](Sheets& s) { s.pop_back(); }, "lacks a timeline"},
+        {[](Sheets& s) { s[1].charactersData.pop_back(); }, "lacks a unit"},
+        {[](Sheets& s) { s[1].charactersData.emplace_back(); }, "more rows"},
+        {[](Sheets& s) { s[1].charactersData[4].attackType = "Magic"; }, "[1].charactersData[4].attackType"},
+        {[](Sheets& s) { s[1].charactersData[0].attackType = "Ranged"; }, "no shot"},
+        {[](Sheets& s) { s[1].charactersData[4].speed = NAN; }, "speed"},
+        {[](Sheets& s) { s[1].charactersData[4].attacksPerSecond = 0; }, "attacksPerSecond"},
+        {[](Sheets& s) { s[1].charactersData[4].enemyWalkAnimationId = 9; }, "the clip lacks"},
+        {[](Sheets& s) { s[1].charactersData[4].attackFrame = 99; }, "attackFrame"},
+    };
+    for (const auto& [spoil, reason] : cases) {
+        Sheets sheets = SheetsWithHealth(888);
+        spoil(sheets);
+        errors.clear();
+        EXPECT_FALSE(Apply(sheets)) << reason;
+        EXPECT_THAT(errors, ElementsAre(HasSubstr(reason)));
+        EXPECT_EQ(FirstUnit().health, 777);
+    }
+}
+
+} // namespace

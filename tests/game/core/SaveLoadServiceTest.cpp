@@ -1,0 +1,181 @@
+#include "engine/base/Record.h"
+#include "tests/game/CoreFixture.h"
+
+#include <climits>
+
+namespace {
+
+using namespace testing;
+
+std::string TextOf(const SaveData& save) {
+    return WriteRecord(save, StoredFormat);
+}
+
+class SaveLoadServiceTest : public CoreFixture {
+protected:
+    void Start(const std::optional<std::string>& text, const std::optional<std::string>& oldText = {}) {
+        store.DeleteAll();
+        errors.clear();
+        if (text)
+            store.Set("Saves", *text);
+        if (oldText)
+            store.Set("OldSaves", *oldText);
+        saveLoad.LoadOldData();
+        saveLoad.LoadData();
+    }
+
+    /// Well into the second timeline.
+    SaveData Veteran() const {
+        SaveData veteran = initialData.initData;
+        veteran.coins = 900;
+        veteran.crystals = 70;
+        veteran.currentTimeLineId = 1;
+        veteran.globalStage = 8;
+        veteran.timeLinesData[1] = {1, true, 2, 3, {0, 2}, 4, 5};
+        veteran.skillsData[2].isPurchased = true;
+        veteran.cardsData[1].level = 3;
+        return veteran;
+    }
+};
+
+TEST_F(SaveLoadServiceTest, AFirstStartWritesTwoNewGamesWithoutFlushing) {
+    Start({});
+    EXPECT_EQ(store.Get("Saves"), TextOf(initialData.initData));
+    EXPECT_EQ(store.Get("OldSaves"), store.Get("Saves"));
+    EXPECT_THAT(*store.Get("Saves"), AllOf(StartsWith(R"({"version":7,"music":true,"sounds":true,"coins":0,)"),
+                                           EndsWith(R"({"subButtonType":7,"isOpened":false}]})")));
+    EXPECT_EQ(store.FlushCount(), 0);
+}
+
+TEST_F(SaveLoadServiceTest, ASoundSaveIsNotTouched) {
+    SaveData odd = Veteran();
+    odd.version = 9;
+    odd.globalStage = 4;
+    odd.tutorialStep = 10'000;
+    odd.timeLinesData[1].enemyStageId = 6;
+    std::ranges::reverse(odd.bottomMainButtonsData);
+    const std::string text = R"({"extra":[{}],)" + TextOf(odd).substr(1);
+    Start(text);
+    EXPECT_EQ(save, odd);
+    EXPECT_EQ(store.Get("Saves"), text);
+    EXPECT_FALSE(store.Get("BrokenSaves") || store.Get("SavesBackup"));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(SaveLoadServiceTest, AnUnreadableTextIsKeptAndReplaced) {
+    const std::string texts[] = {"",
+                                 "{\"coins\":",
+                                 "[]",
+                                 "null",
+                                 R"({"coins":"many"})",
+                                 R"({"coins":2147483648})",
+                                 R"({"skillsData":[7]})",
+                                 std::string(100'000, '[')};
+    for (const std::string& text : texts) {
+        Start(text);
+        EXPECT_EQ(save, initialData.initData);
+        EXPECT_EQ(store.Get("Saves"), TextOf(save));
+        EXPECT_EQ(store.Get("BrokenSaves"), text);
+        EXPECT_THAT(errors, SizeIs(text.empty() ? 1 : 2));
+    }
+}
+
+TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {
+    void (*const damages[])(SaveData&) = {
+        [](SaveData& s) { s.timeLinesData.resize(2); },
+        [](SaveData& s) { s.timeLinesData[1].timeLineId = 99; },
+        [](SaveData& s) {
+            s.timeLinesData[1].openedCharacters = {2, -1, 2, 3};
+        },
+        [](SaveData& s) { s.timeLinesData[0].playerStageId = s.timeLinesData[0].stageBaseLevel = -4; },
+        [](SaveData& s) { s.currentTimeLineId = 4; },
+        [](SaveData& s) { s.globalStage = 24; },
+        [](SaveData& s) { s.equippedSkillId = 9; },
+        [](SaveData& s) { s.currentQuestId = s.tutorialStep = s.dailyRewardClaimedDaysInRow = INT_MIN; },
+        [](SaveData& s) { s.lastQuestPickedTime = s.skillsData[0].blockTime = LLONG_MIN; },
+        [](SaveData& s) { s.skillsData.erase(s.skillsData.begin()); },
+        [](SaveData& s) { std::ranges::reverse(s.cardsData); },
+        [](SaveData& s) { s.cardsData[1].cardType = s.cardSlotsData[0].cardType = CardType{77}; },
+        [](SaveData& s) { s.cardsData[0].level = -1; },
+        [](SaveData& s) { s.cardSlotsData.resize(40); },
+        [](SaveData& s) {
+            s.bottomSubButtonsData = {{MainMenuSubScreenType{-3}, true}};
+        },
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(&damage - damages);
+        SaveData damaged = Veteran();
+        damage(damaged);
+        Start(TextOf(damaged));
+        EXPECT_EQ(TextOf(save), TextOf(Veteran()));
+        EXPECT_EQ(store.Get("Saves"), TextOf(save));
+        EXPECT_EQ(store.Get("BrokenSaves"), TextOf(damaged));
+        EXPECT_THAT(errors, ElementsAre(HasSubstr("repaired")));
+    }
+}
+
+TEST_F(SaveLoadServiceTest, TheCurrentSavesBrokenTextWinsOverThePreviousRuns) {
+    const std::string bare = R"({"version":7,"timeLinesData":null})";
+    Start("garbage", bare);
+    EXPECT_EQ(store.Get("BrokenSaves"), "garbage");
+    EXPECT_EQ(sharedData.OldSaveData.timeLinesData, initialData.initData.timeLinesData);
+    Start(bare, "garbage");
+    EXPECT_EQ(store.Get("BrokenSaves"), bare);
+    Start({}, bare);
+    EXPECT_EQ(store.Get("BrokenSaves"), bare);
+}
+
+TEST_F(SaveLoadServiceTest, TheOldestFormatMigratesInOneStart) {
+    const std::string text = R"({"coins":5,"currentTimeLine":{"playerStageId":3,"openedCharacters":[0,1]},)"
+                             R"("skillsData":[{"id":0,"isPurchased":true}]})";
+    Start(text);
+    EXPECT_EQ(save.version, 7);
+    EXPECT_EQ(save.globalStage, 3);
+    ASSERT_THAT(save.timeLinesData, SizeIs(4));
+    EXPECT_EQ(save.timeLinesData[0], (LevelTimeLineSaveData{0, true, 3, 0, {0, 1}}));
+    EXPECT_TRUE(save.skillsData[0].isPurchased);
+    EXPECT_EQ(save.skillsData.at(4).id, 4);
+    EXPECT_TRUE(sharedData.IsBottomButtonOpened(MainButtonType::Battle));
+    EXPECT_EQ(store.Get("SavesBackup"), text);
+}
+
+TEST_F(SaveLoadServiceTest, ACompletedRunMovesOnToTheFourthTimelineWithItsPurchases) {
+    SaveData completed = Veteran();
+    completed.isGameCompleted = true;
+    completed.cardsData[1].isPurchased = completed.cardSlotsData[1].isPurchased = true;
+    SaveData current = initialData.initData;
+    current.version = 6;
+    current.coins = 40;
+    current.crystals = INT_MAX - 100;
+    Start(TextOf(current), TextOf(completed));
+
+    EXPECT_EQ(save.currentTimeLineId, 3);
+    EXPECT_EQ(save.globalStage, 18);
+    EXPECT_EQ(save.coins, 0);
+    EXPECT_EQ(save.crystals, INT_MAX);
+    EXPECT_EQ(save.totalCrystalsEarnedCount, 120);
+    EXPECT_EQ(save.cardsData[1], (CardSaveData{CardType::HP, 3, true, true}));
+    EXPECT_TRUE(save.skillsData[2].isPurchased && save.cardSlotsData[1].isPurchased);
+    EXPECT_TRUE(save.skillsData[7].isNewItemScreenShowed);
+    EXPECT_FALSE(save.skillsData[8].isNewItemScreenShowed);
+    EXPECT_TRUE(sharedData.IsBottomButtonOpened(MainButtonType::Timeline));
+    EXPECT_THAT(errors, IsEmpty());
+}
+
+TEST_F(SaveLoadServiceTest, AFailedMigrationRollsBackToARecordFitToRunOn) {
+    initialData.initData.timeLinesData.resize(3);
+    SaveData old = Veteran();
+    old.version = 4;
+    Start(TextOf(old));
+    EXPECT_EQ(save, old);
+    EXPECT_EQ(store.Get("Saves"), TextOf(old));
+    EXPECT_THAT(errors, ElementsAre(HasSubstr("migration 5 skipped"),
+                                    StartsWith("Migration from version 4 failed on version 6: "),
+                                    "Saves restored from backup, version 4"));
+
+    Start(R"({"currentTimeLine":{"playerStageId":2}})");
+    EXPECT_EQ(save.version, 0);
+    EXPECT_EQ(&sharedData.CurStage(), &content.timeLines.timeLines[0].stages[2]);
+}
+
+} // namespace
