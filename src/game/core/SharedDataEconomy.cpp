@@ -114,7 +114,8 @@ bool SharedData::CanActOn(const Skill& skill) const {
     switch (BlockTypeAfter(state.skillUsedCount)) {
     case SkillBlockType::TimeLocked: {
         const auto& costs = skill.skillLockedByTimeData.unlockCostPerStage;
-        return std::cmp_greater_equal(SaveData.crystals, costs.at(SaveData.globalStage));
+        return std::cmp_greater_equal(SaveData.crystals,
+                                      costs[std::min<std::size_t>(SaveData.globalStage, costs.size() - 1)]);
     }
     case SkillBlockType::CoinsLocked:
         return SaveData.coins >= GetSkillUnlockCostByCoins(skill, EarlierBlocksOfItsKind(state.skillUsedCount));

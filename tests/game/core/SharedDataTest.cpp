@@ -43,7 +43,7 @@ TEST_F(SharedDataTest, UnitsAndEvolutionNeedTheirFullPriceAndSomethingLeftToBuy)
 }
 
 TEST_F(SharedDataTest, TheFoodBonusGrowsWithPlayAndWithGoingWithout) {
-    content.characters = CharactersDataSO({{{.spawnCost = 5}}});
+    content.characters = CharactersDataSO(CharactersDataSO::Table{{{.spawnCost = 5}}});
     const std::array<int, 4> cases[] = {
         {0, 1, 3, 5}, {4, 1, 0, 8}, {INT_MAX, 0, 0, 15}, {5, 0, 4, 11}, {10, 0, 20, 22}};
     for (const auto& [played, used, without, food] : cases) {
@@ -65,7 +65,7 @@ TEST_F(SharedDataTest, ASkillIsReachedByMeetingAnEqualEnemyOnItsStage) {
 }
 
 TEST_F(SharedDataTest, TheSkillBadgeAsksForThePriceOfTheCurrentBlock) {
-    content.characters = CharactersDataSO({{{}, {.unlockCost = 50}}});
+    content.characters = CharactersDataSO(CharactersDataSO::Table{{{}, {.unlockCost = 50}}});
     content.skills.skills = {{.skillLockedByGoldData = {{25, 35}}, .skillLockedByTimeData = {{}, {0, 9}}}};
     save.globalStage = 1;
     const std::array<int, 3> cases[] = {{1, 12, 0}, {2, 0, 0}, {3, 0, 9}, {4, 18, 0}, {7, 18, 0}};

@@ -59,6 +59,8 @@ void CheckQuests(Place place, const LevelStage& stage, const LevelStage& firstSt
     if (!place.NotEmpty("dailyQuests", stage.dailyQuests))
         return;
     place.Length("dailyQuests", stage.dailyQuests.size(), firstStage.dailyQuests.size());
+    place.Require(stage.dailyQuests.back().type == QuestType::WatchAds, "dailyQuests",
+                  "must end with the ad quest, which would otherwise hold up the rest");
     place.Each("dailyQuests", stage.dailyQuests, [&](Place item, const QuestData& quest, int index) {
         item.Equal("id", quest.id, index);
         item.Require(quest.type != QuestType::None, "type", "must not be None");
@@ -67,6 +69,15 @@ void CheckQuests(Place place, const LevelStage& stage, const LevelStage& firstSt
         if (quest.type == QuestType::SpawnUnitsLevel)
             item.Within("additionalParam", quest.additionalParam, 0, stage.characters.size() - 1.0);
     });
+}
+
+/// The first timeline's quests serve every timeline, and count spawns by the unit ids that they have there.
+void CheckQuestUnits(Place place, const LevelStage& stage, const LevelStage& questStage) {
+    for (const QuestData& quest : questStage.dailyQuests)
+        if (const std::size_t position = quest.additionalParam;
+            quest.type == QuestType::SpawnUnitsLevel && position < questStage.characters.size())
+            place.Require(std::ranges::count(stage.characters, questStage.characters[position]) > 0, "characters",
+                          "lacks the unit id that a quest of the first timeline counts");
 }
 
 void CheckTimeLine(const Content& content, std::size_t id, ContentReport& report) {
@@ -85,8 +96,7 @@ void CheckTimeLine(const Content& content, std::size_t id, ContentReport& report
         if (id == 0)
             CheckQuests(item, stage, stages.front());
         else if (index < std::ssize(questStages))
-            item.Require(stage.characters == questStages[index].characters, "characters",
-                         "must be the ids of the first timeline, whose quests count them");
+            CheckQuestUnits(item, stage, questStages[index]);
     });
 }
 
