@@ -1,0 +1,15 @@
+#include "game/ui/kit/LoopingMotion.h"
+
+LoopingMotion::LoopingMotion(Node& node, TimeBase timeBase, const Motion& motion, Motion::LoopType loopType)
+    : Component(node), _timeBase(timeBase), _motion(motion.Loop(Motion::Forever, loopType)), _restScale(node.Scale()),
+      _restRotation(node.Rotation()) {}
+
+void LoopingMotion::OnEnable() {
+    _tween = GetNode().Play(_timeBase, _motion);
+}
+
+void LoopingMotion::OnDisable() {
+    _tween.Kill();
+    GetNode().SetScale(_restScale);
+    GetNode().SetRotation(_restRotation);
+}

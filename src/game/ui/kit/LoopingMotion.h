@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+/// Repeats a motion of its node for as long as it is enabled, from the beginning each time.
+class LoopingMotion : public Component {
+public:
+    LoopingMotion(Node& node, TimeBase timeBase, const Motion& motion,
+                  Motion::LoopType loopType = Motion::LoopType::Restart);
+
+protected:
+    void OnEnable() override;
+    /// Puts the scale and the rotation back as they were.
+    void OnDisable() override;
+
+private:
+    TimeBase _timeBase;
+    Motion _motion;
+    Tween _tween;
+    Vec2 _restScale;
+    float _restRotation;
+};
