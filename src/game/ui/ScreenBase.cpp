@@ -1,0 +1,42 @@
+#include "game/ui/ScreenBase.h"
+
+#include "engine/scene/NodeMotions.h"
+#include "game/signals/SIGNALS.h"
+
+namespace {
+
+constexpr float FadeDuration = 0.5f;
+
+} // namespace
+
+void ScreenBase::Show(bool instant) {
+    Node& node = GetNode();
+    node.SetOpacity(instant ? 1 : 0);
+    node.SetActive(true);
+    if (!instant)
+        node.Play(RealTime, FadeTo(node, 1, FadeDuration));
+}
+
+void ScreenBase::Hide(bool instant, std::function<void()> onComplete) {
+    if (instant)
+        FinishHide(onComplete);
+    else
+        FadeOut(FadeDuration, std::move(onComplete));
+}
+
+void ScreenBase::Close() const {
+    Fire(HideScreenSignal{_type});
+}
+
+void ScreenBase::FadeOut(float seconds, std::function<void()> onComplete) {
+    Node& node = GetNode();
+    node.KillTweens();
+    node.Play(RealTime, FadeTo(node, 0, seconds).OnComplete([this, onComplete] { FinishHide(onComplete); }));
+}
+
+void ScreenBase::FinishHide(const std::function<void()>& onComplete) {
+    GetNode().KillTweens();
+    SetActive(false);
+    if (onComplete)
+        onComplete();
+}

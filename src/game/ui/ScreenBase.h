@@ -1,0 +1,28 @@
+#pragma once
+
+#include "game/content/ScreenType.h"
+#include "game/ui/View.h"
+
+/// Base of every full screen and popup. Only `UIService` shows and hides them; fades run on real time.
+class ScreenBase : public View {
+public:
+    ScreenBase(Node& node, const GameServices& services, ScreenType type) : View(node, services), _type(type) {}
+
+    ScreenType Type() const { return _type; }
+
+    /// Always starts from an inactive screen.
+    virtual void Show(bool instant);
+    /// `onComplete` may be empty.
+    virtual void Hide(bool instant, std::function<void()> onComplete);
+
+protected:
+    /// Asks for this screen to be hidden.
+    void Close() const;
+    /// Fades the screen to nothing, deactivates it and calls back.
+    void FadeOut(float seconds, std::function<void()> onComplete);
+    /// The end of every hide.
+    void FinishHide(const std::function<void()>& onComplete);
+
+private:
+    ScreenType _type;
+};

@@ -1,0 +1,91 @@
+#include "game/ui/UIService.h"
+
+#include "engine/base/Log.h"
+#include "game/signals/SIGNALS.h"
+#include "game/ui/main_menu/MainMenuScreen.h"
+#include "game/ui/main_menu/tabs/MainBottomPanel.h"
+
+template <class Signal>
+void UIService::OpenPageOn(MainMenuSubScreenType page) {
+    _subscriptions += _services->signalBus.Subscribe<Signal>([this, page] { _mainMenu->ShowSubScreen(page); });
+}
+
+void UIService::Init() {
+    SignalBus& signalBus = _services->signalBus;
+    _subscriptions += signalBus.Subscribe<ShowScreenSignal>([this](const ShowScreenSignal& signal) {
+        ShowScreen(signal.ScreenToShow, false);
+        _services->log.Info("Show Screen {}", ToString(signal.ScreenToShow));
+    });
+    _subscriptions += signalBus.Subscribe<HideScreenSignal>(
+        [this](const HideScreenSignal& signal) { HideScreen(signal.ScreenToHide, false); });
+    OpenPageOn<OpenSkillScreenSignal>(MainMenuSubScreenType::Skills);
+    OpenPageOn<OpenTimeLineScreenSignal>(MainMenuSubScreenType::Timeline);
+    OpenPageOn<OpenShopSignal>(MainMenuSubScreenType::Shop);
+    OpenPageOn<OpenCardsScreenSignal>(MainMenuSubScreenType::Cards);
+}
+
+void UIService::Dispose() {
+    _subscriptions.Clear();
+}
+
+ScreenBase& UIService::ShowScreen(ScreenType type, bool instant) {
+    ScreenBase& screen = *_screens.at(type);
+    if (IsScreenShowing(type))
+        return screen;
+    Node& node = screen.GetNode();
+    node.KillTweens();
+    node.SetActive(false);
+    node.SetOpacity(1);
+    node.SetTakesTouches(true);
+    screen.Show(instant);
+    _activeScreens.push_back(type);
+    _services->signalBus.Fire(ScreenOpenedSignal{type});
+    return screen;
+}
+
+void UIService::HideScreen(ScreenType type, bool instant, std::function<void()> onComplete) {
+    if (std::erase(_activeScreens, type) == 0)
+        return;
+    ScreenBase& screen = *_screens.at(type);
+    // A popup on its way out cannot be confirmed a second time.
+    screen.GetNode().SetTakesTouches(false);
+    screen.Hide(instant, std::move(onComplete));
+    _services->signalBus.Fire(ScreenClosedSignal{type});
+}
+
+void UIService::CloseAllActiveScreens(bool instant) {
+    for (const ScreenType type : std::vector(_activeScreens))
+        HideScreen(type, instant);
+}
+
+bool UIService::IsScreenShowing(ScreenType type) const {
+    return std::ranges::count(_activeScreens, type) > 0;
+}
+
+bool UIService::HasActiveScreensExcept(ScreenType ignoredType) const {
+    return std::ranges::any_of(_activeScreens, [&](ScreenType type) { return type != ignoredType; });
+}
+
+void UIService::SwitchCheatsScreen() {
+    if (IsScreenShowing(ScreenType::Cheats))
+        HideScreen(ScreenType::Cheats, true);
+    else
+        ShowScreen(ScreenType::Cheats, true);
+}
+
+void UIService::SwitchInputBlocker(bool isActive) {
+    _inputBlocker->SetActive(isActive);
+}
+
+void UIService::TurnOffSpeedBoostWidget() {
+    if (IsScreenShowing(ScreenType::MainMenuScreen))
+        _mainMenu->TurnOffSpeedBoostWidget();
+}
+
+MainButton& UIService::GetBottomMainButtonByType(MainButtonType type) const {
+    return _mainMenu->TabBar().GetMainBottomButtonByType(type);
+}
+
+SubButton* UIService::GetBottomSubButtonByType(MainMenuSubScreenType type) const {
+    return _mainMenu->TabBar().GetBottomSubButtonByType(type);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "game/content/MENUTYPES.h"
+#include "game/ui/ScreenBase.h"
+
+#include <map>
+
+class MainButton;
+class MainMenuScreen;
+class SubButton;
+
+/// The registry of screens. Any number can be shown at once, and closing one never reopens another.
+class UIService {
+public:
+    /// Builds the whole interface, hidden, below `canvas`.
+    void Build(Node& canvas, const GameServices& services);
+    void Init();
+    void Dispose();
+
+    /// Does nothing to a screen that is shown; one that is still fading out is shown anew.
+    ScreenBase& ShowScreen(ScreenType type, bool instant);
+    /// For a caller that goes on to talk to the screen.
+    template <class T>
+    T& ShowScreen(ScreenType type, bool instant) {
+        return dynamic_cast<T&>(ShowScreen(type, instant));
+    }
+    /// Does nothing, and does not call back, unless the screen is shown.
+    void HideScreen(ScreenType type, bool instant, std::function<void()> onComplete = {});
+    void CloseAllActiveScreens(bool instant);
+
+    /// Null unless a `T` is shown under that type.
+    template <class T>
+    T* GetActiveScreen(ScreenType type) const {
+        return IsScreenShowing(type) ? dynamic_cast<T*>(_screens.at(type)) : nullptr;
+    }
+    bool IsScreenShowing(ScreenType type) const;
+    bool HasActiveScreensExcept(ScreenType ignoredType) const;
+    /// In the order they were shown.
+    const std::vector<ScreenType>& ActiveScreens() const { return _activeScreens; }
+
+    void SwitchCheatsScreen();
+    void SwitchInputBlocker(bool isActive);
+    bool IsInputBlocked() const { return _inputBlocker->IsActive(); }
+    void TurnOffSpeedBoostWidget();
+
+    MainMenuScreen& MainMenu() const { return *_mainMenu; }
+    MainButton& GetBottomMainButtonByType(MainButtonType type) const;
+    /// Null for a page without a sub tab.
+    SubButton* GetBottomSubButtonByType(MainMenuSubScreenType type) const;
+    /// Where coins and crystals fly: above the popups, below the transitions.
+    Node& FlyingLayer() const { return *_flyingLayer; }
+
+private:
+    template <class Screen>
+    Screen& AddScreen(Node& parent, ScreenType type, int sortingOrder);
+    template <class Signal>
+    void OpenPageOn(MainMenuSubScreenType page);
+
+    const GameServices* _services = nullptr;
+    std::map<ScreenType, ScreenBase*> _screens;
+    std::vector<ScreenType> _activeScreens;
+    MainMenuScreen* _mainMenu = nullptr;
+    Node* _flyingLayer = nullptr;
+    Node* _inputBlocker = nullptr;
+    Subscriptions _subscriptions;
+};

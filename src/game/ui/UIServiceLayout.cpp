@@ -1,0 +1,46 @@
+#include "engine/widgets/TouchBlocker.h"
+#include "game/ui/UIService.h"
+#include "game/ui/item_unlock/ItemUnlockScreen.h"
+#include "game/ui/loading/LoadingScreen.h"
+#include "game/ui/loading/SwitchTimeLineLoadingScreen.h"
+#include "game/ui/main_menu/MainMenuScreen.h"
+#include "game/ui/result/WinScreen.h"
+
+namespace {
+
+/// From back to front. Within one layer, what is added later is in front.
+enum Layer { Menu = 0, Popups = 10, Pointer = 20, Flying = 30, Transitions = 40, Developer = 50, Blocker = 60 };
+
+Node& AddLayer(Node& canvas, std::string name, Layer layer) {
+    Node& node = canvas.AddChild(std::move(name), Fill());
+    node.SetSortingOrder(layer);
+    return node;
+}
+
+} // namespace
+
+template <class Screen>
+Screen& UIService::AddScreen(Node& parent, ScreenType type, int sortingOrder) {
+    auto& screen = parent.CreateInactive<Screen>(std::string(ToString(type)), Fill(), *_services, type);
+    screen.GetNode().SetSortingOrder(sortingOrder);
+    _screens.emplace(type, &screen);
+    return screen;
+}
+
+void UIService::Build(Node& canvas, const GameServices& services) {
+    _services = &services;
+    Node& screens = canvas.AddChild("Screens", Fill());
+    _mainMenu = &AddScreen<MainMenuScreen>(screens, ScreenType::MainMenuScreen, Menu);
+
+    AddScreen<WinScreen>(screens, ScreenType::WinScreen, Popups);
+    // A load can show several of these at once.
+    AddScreen<ItemUnlockScreen>(screens, ScreenType::ItemUnlockScreen, Popups);
+
+    AddScreen<LoadingScreen>(screens, ScreenType::LoadingScreen, Transitions);
+    AddScreen<SwitchTimeLineLoadingScreen>(screens, ScreenType::SwitchToNextTimeLineLoading, Transitions);
+
+    _flyingLayer = &AddLayer(canvas, "Flying", Flying);
+    _inputBlocker = &AddLayer(canvas, "InputBlocker", Blocker);
+    _inputBlocker->Add<TouchBlocker>();
+    _inputBlocker->SetActive(false);
+}

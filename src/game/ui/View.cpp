@@ -1,0 +1,17 @@
+#include "game/ui/View.h"
+
+#include "game/core/SaveLoadService.h"
+#include "game/core/SharedData.h"
+#include "game/signals/SIGNALS.h"
+
+SaveData& View::Save() const {
+    return _services.sharedData.SaveData;
+}
+
+void View::WriteSave() const {
+    _services.saveLoadService.SaveData();
+}
+
+void View::PlaySound(SoundType sound) const {
+    Fire(PlaySoundSignal{sound});
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/base/Math.h"
+#include "engine/scene/Drawable.h"
+
+/// A fill over the node's rectangle with a round hole in the middle.
+class LoadingWipe : public Drawable {
+public:
+    using Drawable::Drawable;
+
+    /// At 1 the hole just clears the corners, whatever the rectangle's shape; at 0 it is closed.
+    float maskScale = 0;
+    Color fillColor = Black;
+
+    void Draw(DrawContext& context) override;
+};

@@ -1,0 +1,41 @@
+#include "engine/widgets/SafeAreaHandler.h"
+#include "game/ui/kit/Kit.h"
+#include "game/ui/main_menu/MainMenuScreen.h"
+#include "game/ui/main_menu/MainMenuSubScreenBase.h"
+#include "game/ui/main_menu/MenuMetrics.h"
+#include "game/ui/main_menu/tabs/MainBottomPanel.h"
+#include "game/ui/main_menu/top/TopPanel.h"
+
+using namespace MenuMetrics;
+
+template <class SubScreen>
+SubScreen& MainMenuScreen::AddPage(Node& parent, MainMenuSubScreenType page, std::string name,
+                                   const Placement& placement) {
+    auto& subScreen = parent.CreateInactive<SubScreen>(std::move(name), placement, _services);
+    _subScreens.emplace(page, &subScreen);
+    return subScreen;
+}
+
+void MainMenuScreen::BuildLayout() {
+    Node& screen = GetNode();
+    _pageBackdrop = &screen.Create<Image>("Backdrop", Fill(), UiPicture(screen, "frames/page"), ImageFit::Cover).GetNode();
+    Node& safeArea = screen.Create<SafeAreaHandler>("SafeArea", Fill()).GetNode();
+
+    using enum MainMenuSubScreenType;
+    constexpr Placement AboveTabs = Fill(0, TopHeight, 0, TabsHeight + SelectedTabRise + 10);
+    constexpr Placement AboveSubTabs = Fill(0, TopHeight, 0, TabsHeight + SelectedTabRise + SubTabsHeight);
+    AddPage<MainMenuSubScreenBase>(safeArea, Battle, "BattleSubScreen", Fill());
+
+    AddPage<MainMenuSubScreenBase>(safeArea, Upgrades, "UpgradesSubScreen", AboveSubTabs);
+    AddPage<MainMenuSubScreenBase>(safeArea, Evolution, "EvolutionSubScreen", AboveSubTabs);
+    AddPage<MainMenuSubScreenBase>(safeArea, BaseUpgrade, "BaseUpgradeSubScreen", AboveSubTabs);
+    AddPage<MainMenuSubScreenBase>(safeArea, Timeline, "TimelineSubScreen", AboveTabs);
+
+    AddPage<MainMenuSubScreenBase>(safeArea, Skills, "SkillsSubScreen", AboveSubTabs);
+
+    AddPage<MainMenuSubScreenBase>(safeArea, Cards, "CardsSubScreen", AboveSubTabs);
+    AddPage<MainMenuSubScreenBase>(safeArea, Shop, "ShopSubscreen", AboveTabs);
+
+    _topPanel = &safeArea.Create<TopPanel>("TopPanel", TopBand(TopHeight), _services);
+    _mainBottomPanel = &safeArea.Create<MainBottomPanel>("MainBottomPanel", BottomBand(TabsHeight), _services);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/content/MENUTYPES.h"
+#include "game/ui/View.h"
+
+/// Base of the main menu's pages. Its node is the room that the title and the tabs leave; the battle page has the
+/// whole safe area.
+class MainMenuSubScreenBase : public View {
+public:
+    using View::View;
+
+    void Show() {
+        Init();
+        SetActive(true);
+    }
+    virtual void Hide() { SetActive(false); }
+
+protected:
+    /// Fills the page from the save, while it is still inactive.
+    virtual void Init() {}
+};
