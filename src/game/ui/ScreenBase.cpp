@@ -1,7 +1,7 @@
 #include "game/ui/ScreenBase.h"
 
 #include "engine/scene/NodeMotions.h"
-#include "game/signals/SIGNALS.h"
+#include "game/signals/ScreenSignals.h"
 
 namespace {
 

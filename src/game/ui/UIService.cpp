@@ -1,7 +1,7 @@
 #include "game/ui/UIService.h"
 
 #include "engine/base/Log.h"
-#include "game/signals/SIGNALS.h"
+#include "game/signals/ScreenSignals.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "game/content/MENUTYPES.h"
+#include "game/content/MainButtonType.h"
+#include "game/content/MainMenuSubScreenType.h"
 #include "game/ui/ScreenBase.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "game/core/SaveLoadService.h"
 #include "game/core/SharedData.h"
-#include "game/signals/SIGNALS.h"
+#include "game/signals/EffectSignals.h"
 
 SaveData& View::Save() const {
     return _services.sharedData.SaveData;

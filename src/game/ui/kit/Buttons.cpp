@@ -18,7 +18,8 @@ void ThemedButton::SetColor(ButtonColor color) {
 }
 
 PriceButton::PriceButton(Node& node, float textSize)
-    : ThemedButton(node, ButtonColor::Green), _costLabel(AddLabel(Top(), "CostLabel", Fill(), Theme::Outlined(textSize))) {}
+    : ThemedButton(node, ButtonColor::Green),
+      _costLabel(AddLabel(Top(), "CostLabel", Fill(), Theme::Outlined(textSize))) {}
 
 void PriceButton::SetPrice(std::string_view text, bool affordable) {
     SetColor(affordable ? ButtonColor::Green : ButtonColor::Gray);

@@ -1,7 +1,7 @@
 #include "game/ui/main_menu/MainMenuScreen.h"
 
 #include "game/core/SharedData.h"
-#include "game/signals/SIGNALS.h"
+#include "game/signals/ScreenSignals.h"
 #include "game/ui/main_menu/MainMenuSubScreenBase.h"
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
 #include "game/ui/main_menu/top/TopPanel.h"

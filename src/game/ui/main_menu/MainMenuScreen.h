@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/content/MENUTYPES.h"
+#include "game/content/MainMenuSubScreenType.h"
 #include "game/ui/ScreenBase.h"
 
 #include <map>

@@ -18,7 +18,8 @@ SubScreen& MainMenuScreen::AddPage(Node& parent, MainMenuSubScreenType page, std
 
 void MainMenuScreen::BuildLayout() {
     Node& screen = GetNode();
-    _pageBackdrop = &screen.Create<Image>("Backdrop", Fill(), UiPicture(screen, "frames/page"), ImageFit::Cover).GetNode();
+    _pageBackdrop =
+        &screen.Create<Image>("Backdrop", Fill(), UiPicture(screen, "frames/page"), ImageFit::Cover).GetNode();
     Node& safeArea = screen.Create<SafeAreaHandler>("SafeArea", Fill()).GetNode();
 
     using enum MainMenuSubScreenType;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "game/content/MENUTYPES.h"
 #include "game/ui/View.h"
 
 /// Base of the main menu's pages. Its node is the room that the title and the tabs leave; the battle page has the

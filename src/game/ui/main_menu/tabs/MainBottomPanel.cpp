@@ -1,6 +1,7 @@
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
 
-#include "game/signals/SIGNALS.h"
+#include "game/content/HintIds.h"
+#include "game/signals/HintSignals.h"
 #include "game/ui/main_menu/MenuMetrics.h"
 
 using namespace MenuMetrics;
@@ -24,9 +25,10 @@ MainButtonType TabOf(MainMenuSubScreenType page) {
 } // namespace
 
 MainBottomPanel::MainBottomPanel(Node& node, const GameServices& services)
-    : BottomPanelBase(node, services), _mainButtonsPanel(node.Create<MainButtonsPanel>("MainButtonsPanel", Fill(), services)),
-      _subButtonsPanel(node.Create<SubButtonsPanel>("SubButtonsPanel",
-                                                    BottomBand(SubTabsHeight, TabsHeight + SelectedTabRise), services)) {
+    : BottomPanelBase(node, services),
+      _mainButtonsPanel(node.Create<MainButtonsPanel>("MainButtonsPanel", Fill(), services)),
+      _subButtonsPanel(node.Create<SubButtonsPanel>(
+          "SubButtonsPanel", BottomBand(SubTabsHeight, TabsHeight + SelectedTabRise), services)) {
     _whileAlive += _mainButtonsPanel.OnMainButtonClicked.Subscribe(this, &MainBottomPanel::OnMainButtonClicked);
     _whileAlive += _subButtonsPanel.OnChangeSubScreenClicked.Subscribe(std::ref(OnScreenChangeButtonClicked));
 }

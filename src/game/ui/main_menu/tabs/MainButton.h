@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/widgets/Button.h"
-#include "game/content/MENUTYPES.h"
+#include "game/content/MainButtonType.h"
+#include "game/content/MainMenuSubScreenType.h"
 
 /// One main tab.
 class MainButton : public Button {

@@ -1,7 +1,7 @@
 #include "game/ui/main_menu/tabs/MainButtonsPanel.h"
 
 #include "game/core/SharedData.h"
-#include "game/signals/SIGNALS.h"
+#include "game/signals/RefreshSignals.h"
 #include "game/ui/main_menu/tabs/TabAlerts.h"
 
 MainButtonsPanel::MainButtonsPanel(Node& node, const GameServices& services) : View(node, services) {

@@ -2,7 +2,7 @@
 
 #include "engine/scene/NodeMotions.h"
 #include "game/core/SharedData.h"
-#include "game/signals/SIGNALS.h"
+#include "game/signals/RefreshSignals.h"
 #include "game/ui/kit/Buttons.h"
 #include "game/ui/main_menu/tabs/TabAlerts.h"
 

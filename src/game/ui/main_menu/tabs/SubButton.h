@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/content/MENUTYPES.h"
+#include "game/content/MainMenuSubScreenType.h"
 #include "game/ui/View.h"
 
 /// One sub tab. It keeps its own lock and badge up to date.

@@ -1,7 +1,8 @@
 #include "game/ui/main_menu/tabs/SubButtonsPanel.h"
 
 #include "engine/widgets/Layouts.h"
-#include "game/signals/SIGNALS.h"
+#include "game/content/HintIds.h"
+#include "game/signals/HintSignals.h"
 
 SubButtonsPanel::SubButtonsPanel(Node& node, const GameServices& services) : View(node, services) {
     using enum MainMenuSubScreenType;

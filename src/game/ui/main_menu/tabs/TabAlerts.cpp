@@ -22,7 +22,8 @@ bool HasAlert(const SharedData& sharedData, MainButtonType tab) {
     if (!sharedData.IsBottomButtonOpened(tab))
         return false;
     switch (tab) {
-    case MainButtonType::Upgrades: return HasSomethingToDo(sharedData, Upgrades) || HasSomethingToDo(sharedData, Evolution);
+    case MainButtonType::Upgrades:
+        return HasSomethingToDo(sharedData, Upgrades) || HasSomethingToDo(sharedData, Evolution);
     case MainButtonType::BaseUpgrades:
         return HasSomethingToDo(sharedData, BaseUpgrade) || HasSomethingToDo(sharedData, Skills);
     default: return false;

@@ -3,7 +3,8 @@
 #include "engine/widgets/Label.h"
 #include "game/core/NumberFormatter.h"
 #include "game/core/SharedData.h"
-#include "game/signals/SIGNALS.h"
+#include "game/signals/FlowSignals.h"
+#include "game/signals/RefreshSignals.h"
 
 TopPanel::TopPanel(Node& node, const GameServices& services) : View(node, services) {
     BuildLayout();

@@ -1,0 +1,51 @@
+#include "game/app/SceneInstaller.h"
+
+#include "game/app/AppCore.h"
+
+namespace {
+
+/// The file that was asked for, or else the data folder's `settings.json` if there is one.
+Settings LoadSettings(const Engine& engine, const LaunchOptions& options) {
+    if (!options.settingsFile.empty())
+        return Settings::Load(options.settingsFile);
+    const std::filesystem::path file = engine.DataFolder() / "settings.json";
+    return !engine.DataFolder().empty() && std::filesystem::exists(file) ? Settings::Load(file) : Settings{};
+}
+
+} // namespace
+
+SceneInstaller::SceneInstaller(Engine& host, const LaunchOptions& options)
+    : engine(host), settings(LoadSettings(host, options)),
+      content(Content::Load(host.AssetsFolder())), _gameServices{log,
+                                                                 localization,
+                                                                 engine.GetStore(),
+                                                                 engine.GetDevice(),
+                                                                 settings,
+                                                                 content,
+                                                                 signalBus,
+                                                                 sharedData,
+                                                                 saveLoadService,
+                                                                 resourcesService,
+                                                                 dateTimeService,
+                                                                 soundsService,
+                                                                 analyticsService,
+                                                                 adsService,
+                                                                 balanceService,
+                                                                 dailyRewardService,
+                                                                 skillsController,
+                                                                 tutorialService,
+                                                                 hintService} {
+    try {
+        uiService.Build(scene.Canvas(), _gameServices);
+        _appCore = std::make_unique<AppCore>(*this, options.cheats);
+    } catch (...) {
+        scene.Clear();
+        throw;
+    }
+}
+
+// The nodes refer to the services, so they go first.
+SceneInstaller::~SceneInstaller() {
+    _appCore.reset();
+    scene.Clear();
+}

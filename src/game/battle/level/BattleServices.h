@@ -1,0 +1,21 @@
+#pragma once
+
+class PathFinder;
+class ResourcesService;
+class Scene;
+class SharedData;
+class SignalBus;
+class SoundsService;
+class VFXService;
+struct Content;
+
+struct BattleServices {
+    Scene& scene;
+    SignalBus& signalBus;
+    SharedData& sharedData;
+    const Content& content;
+    ResourcesService& resourcesService;
+    SoundsService& soundsService;
+    VFXService& vfxService;
+    PathFinder& pathFinder;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+class LevelView {
+public:
+    void ShowBasesHealthBars() {}
+    void SetDestroyedEnemyBaseDestroyedView() {}
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+class HintService {
+public:
+    void Init() {}
+    void Dispose() {}
+    void CheatHideActiveHint() {}
+    void Reset() {}
+};

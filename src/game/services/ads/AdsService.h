@@ -1,0 +1,7 @@
+#pragma once
+
+class AdsService {
+public:
+    void Init() {}
+    void Dispose() {}
+};

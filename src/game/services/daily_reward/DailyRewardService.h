@@ -1,0 +1,7 @@
+#pragma once
+
+class DailyRewardService {
+public:
+    bool IsFeatureAvailable() const { return false; }
+    bool CanClaim() const { return false; }
+};

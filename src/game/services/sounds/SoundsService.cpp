@@ -1,0 +1,88 @@
+#include "game/services/sounds/SoundsService.h"
+
+#include "engine/base/SignalBus.h"
+#include "engine/scene/Runtime.h"
+#include "game/content/LevelTimeLinesDataSO.h"
+#include "game/core/ResourcesService.h"
+#include "game/core/SharedData.h"
+#include "game/signals/EffectSignals.h"
+
+SoundsService::SoundsService(const SoundsDataSO& soundsData, ResourcesService& resourcesService,
+                             const SharedData& sharedData, SignalBus& signalBus, Audio& audio, Runtime& runtime)
+    : _soundsData(soundsData), _resourcesService(resourcesService), _sharedData(sharedData), _signalBus(signalBus),
+      _audio(audio), _runtime(runtime), _ambienceSource(audio), _musicSource(audio), _tasks(runtime.scheduler) {}
+
+void SoundsService::Init() {
+    constexpr int SourcesAhead = 10;
+    for (int i = 0; i < SourcesAhead; ++i)
+        SpawnNewAudioSource();
+    _ambienceSource.SetLoop(true);
+    _musicSource.SetLoop(true);
+    _subscriptions += _signalBus.Subscribe<PlaySoundSignal>(
+        [this](const PlaySoundSignal& signal) { PlaySound(signal.SoundType, signal.RandomizePitch); });
+}
+
+void SoundsService::Dispose() {
+    _tasks.Cancel();
+    _subscriptions.Clear();
+}
+
+void SoundsService::PlaySound(SoundType type, bool randomPitch) {
+    if (!_sharedData.SaveData.sounds || type == SoundType::None)
+        return;
+    _runtime.log.Info("Playing sound {}", ToString(type));
+    const AudioClip clip = LoadAudioClip(type);
+    if (!clip)
+        return;
+
+    if (_audioSourcesPool.empty())
+        SpawnNewAudioSource();
+    AudioSource* source = _audioSourcesPool.front();
+    _audioSourcesPool.pop_front();
+    source->SetClip(clip);
+    source->SetVolume(VolumeOf(type));
+    source->SetPitch(randomPitch ? _runtime.random.Range(0.8f, 1.2f) : 1);
+    source->Play();
+    _tasks.After(GameSeconds(clip.Length()), [this, source] {
+        source->SetClip({});
+        _audioSourcesPool.push_back(source);
+    });
+}
+
+void SoundsService::PlayMusic() {
+    using enum SoundType;
+    _musicTrack = _runtime.random.Pick(std::array{Music1, Music2, Music3, Music4});
+    _ambienceSource.SetClip(LoadAudioClip(_sharedData.CurStage().soundType));
+    _musicSource.SetClip(LoadAudioClip(_musicTrack));
+    SwitchMusic(_sharedData.SaveData.music);
+    _ambienceSource.Play();
+    _musicSource.Play();
+}
+
+void SoundsService::StopMusic() {
+    _ambienceSource.Stop();
+    _musicSource.Stop();
+}
+
+void SoundsService::SwitchMusic(bool isOn) {
+    _ambienceSource.SetVolume(isOn ? VolumeOf(_sharedData.CurStage().soundType) : 0);
+    _musicSource.SetVolume(isOn ? VolumeOf(_musicTrack) : 0);
+}
+
+AudioClip SoundsService::LoadAudioClip(SoundType type) {
+    const auto [entry, isNew] = _soundsMap.try_emplace(type);
+    if (const SoundData* row = isNew ? _soundsData.Find(type) : nullptr)
+        entry->second = _resourcesService.LoadSound(row->soundLink);
+    if (!entry->second)
+        _runtime.log.Error("Sound {} cannot be played", ToString(type));
+    return entry->second;
+}
+
+float SoundsService::VolumeOf(SoundType type) const {
+    const SoundData* row = _soundsData.Find(type);
+    return row ? row->volume : 0;
+}
+
+void SoundsService::SpawnNewAudioSource() {
+    _audioSourcesPool.push_back(&_sources.emplace_back(_audio));
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/audio/AudioSource.h"
+#include "engine/tasks/TaskScope.h"
+#include "game/content/SoundsDataSO.h"
+
+#include <deque>
+#include <map>
+
+class ResourcesService;
+class SharedData;
+class SignalBus;
+struct Runtime;
+
+/// Plays the game's effects from a pool of sources, and a battle's two loops: the stage's ambience and a tune.
+class SoundsService {
+public:
+    SoundsService(const SoundsDataSO& soundsData, ResourcesService& resourcesService, const SharedData& sharedData,
+                  SignalBus& signalBus, Audio& audio, Runtime& runtime);
+
+    void Init();
+    void Dispose();
+
+    /// A sound that cannot be played is logged, and takes no source.
+    void PlaySound(SoundType type, bool randomPitch = false);
+    /// Starts both loops, silently if the music is switched off.
+    void PlayMusic();
+    void StopMusic();
+    void SwitchMusic(bool isOn);
+
+    int SourceCount() const { return static_cast<int>(_sources.size()); }
+    int IdleSourceCount() const { return static_cast<int>(_audioSourcesPool.size()); }
+    const AudioSource& AmbienceSource() const { return _ambienceSource; }
+    const AudioSource& MusicSource() const { return _musicSource; }
+
+private:
+    AudioClip LoadAudioClip(SoundType type);
+    float VolumeOf(SoundType type) const;
+    void SpawnNewAudioSource();
+
+    const SoundsDataSO& _soundsData;
+    ResourcesService& _resourcesService;
+    const SharedData& _sharedData;
+    SignalBus& _signalBus;
+    Audio& _audio;
+    Runtime& _runtime;
+
+    std::map<SoundType, AudioClip> _soundsMap;
+    std::deque<AudioSource> _sources;
+    std::deque<AudioSource*> _audioSourcesPool;
+    AudioSource _ambienceSource;
+    AudioSource _musicSource;
+    SoundType _musicTrack = SoundType::None;
+    Subscriptions _subscriptions;
+    TaskScope _tasks;
+};
