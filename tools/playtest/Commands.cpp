@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "game/ui/main_menu/MainMenuScreen.h"
 #include "tools/playtest/Arguments.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Playtest.h"
@@ -70,7 +71,24 @@ Answer UiCommand(Playtest& playtest, Arguments&) {
             labels.push_back(
                 {{"path", node->Path()}, {"text", label->Text()}, {"rect", Describe(rect)}, {"fits", label->Fits()}});
     }
-    return {{"screens", playtest.Screens()}, {"page", nullptr}, {"buttons", buttons}, {"labels", labels}};
+    const MainMenuScreen& menu = playtest.Game().uiService.MainMenu();
+    const Answer page = menu.IsEnabled() ? Answer(ToString(menu.ActivePageType())) : Answer(nullptr);
+    return {{"screens", playtest.Screens()}, {"page", page}, {"buttons", buttons}, {"labels", labels}};
+}
+
+Answer SaveCommand(Playtest& playtest, Arguments&) {
+    return Answer::parse(WriteRecord(playtest.Game().sharedData.SaveData, StoredFormat));
+}
+
+Answer EventsCommand(Playtest& playtest, Arguments&) {
+    Answer events = Answer::array();
+    for (const AnalyticsEvent& event : playtest.TakeEvents()) {
+        Answer parameters = Answer::object();
+        for (const AnalyticsParameter& parameter : event.parameters)
+            std::visit([&](const auto& value) { parameters[parameter.name] = value; }, parameter.value);
+        events.push_back({{"name", event.name}, {"parameters", parameters}});
+    }
+    return {{"events", events}};
 }
 
 Answer StoredCommand(Playtest& playtest, Arguments& arguments) {
@@ -97,9 +115,10 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"wait", WaitCommand}, {"tap", TapCommand},       {"touch", TouchCommand},     {"drag", DragCommand},
-    {"key", KeyCommand},   {"type", TypeCommand},     {"ui", UiCommand},           {"stored", StoredCommand},
-    {"shot", ShotCommand}, {"monkey", MonkeyCommand}, {"restart", RestartCommand},
+    {"wait", WaitCommand},     {"tap", TapCommand},       {"touch", TouchCommand},     {"drag", DragCommand},
+    {"key", KeyCommand},       {"type", TypeCommand},     {"ui", UiCommand},           {"stored", StoredCommand},
+    {"shot", ShotCommand},     {"monkey", MonkeyCommand}, {"restart", RestartCommand}, {"save", SaveCommand},
+    {"events", EventsCommand},
 };
 
 } // namespace

@@ -72,6 +72,9 @@ void Playtest::Start() {
             _run->store.Set(key, text);
     _run->engine.SetViewport(Viewport(*_options.launch.size));
     _run->game.emplace(_run->engine, _options.launch);
+    Game()
+        .analyticsProvider.Logged.Subscribe([this](const AnalyticsEvent& event) { _events.push_back(event); })
+        .Detach();
     Step();
 }
 

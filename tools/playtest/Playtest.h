@@ -48,6 +48,8 @@ public:
     Random& PlayerRandom() { return _playerRandom; }
     /// Every error logged since the first start.
     const std::vector<std::string>& Errors() const { return _errors; }
+    /// The analytics events since this was last called.
+    std::vector<AnalyticsEvent> TakeEvents() { return std::exchange(_events, {}); }
 
     // Time
 
@@ -108,6 +110,7 @@ private:
     Log _log;
     Subscriptions _logListeners;
     std::vector<std::string> _errors;
+    std::vector<AnalyticsEvent> _events;
     VirtualDevice _device;
     CurlHttp _http;
     SilentOutput _audio;

@@ -1,0 +1,76 @@
+#include "tests/scenarios/Scenario.h"
+
+void Scenario::StartNew(const SaveEdit& edit) {
+    SaveData save = InitialDataSO::Load(ASSETS_DIR, Content::Load(ASSETS_DIR)).initData;
+    if (edit)
+        edit(save);
+    options.stored[SaveLoadService::SavesKey] = WriteRecord(save, StoredFormat);
+    _playtest.emplace(options);
+    WaitForMenu();
+}
+
+void Scenario::Start(const SaveEdit& edit) {
+    StartNew([&](SaveData& save) {
+        save.tutorialStep = 6;
+        save.isRateUsCompleted = true;
+        save.dailyRewardLastClaimTimeStamp = options.clock;
+        for (auto& tab : save.bottomMainButtonsData)
+            tab.isOpened = true;
+        for (auto& tab : save.bottomSubButtonsData)
+            tab.isOpened = true;
+        for (auto& card : save.cardsData)
+            card.isOpened = true;
+        for (auto& skill : save.skillsData)
+            skill.isNewItemScreenShowed = true;
+        if (edit)
+            edit(save);
+    });
+}
+
+void Scenario::SetStage(SaveData& save, int globalStage) {
+    save.globalStage = globalStage;
+    save.currentTimeLineId = globalStage / SharedData::StagesPerTimeLine;
+    for (int id = 0; id <= save.currentTimeLineId; ++id)
+        save.timeLinesData[id].isOpened = true;
+    LevelTimeLineSaveData& timeLine = save.timeLinesData[save.currentTimeLineId];
+    timeLine.playerStageId = timeLine.enemyStageId = globalStage % SharedData::StagesPerTimeLine;
+}
+
+SaveData Scenario::StoredSave() {
+    return ReadRecord<SaveData>(Player().GetEngine().GetStore().Get(SaveLoadService::SavesKey).value(), StoredFormat);
+}
+
+std::vector<std::string> Scenario::TakeEvents() {
+    std::vector<std::string> lines;
+    for (const auto& [name, parameters] : Player().TakeEvents()) {
+        const bool hasData = !parameters.empty() && parameters[0].name == "Data";
+        lines.push_back(hasData ? name + ": " + std::get<std::string>(parameters[0].value) : name);
+    }
+    return lines;
+}
+
+void Scenario::Tap(std::string_view name) {
+    if (!Player().WaitUntil([&] { return Player().CanTap(name); }, 15))
+        throw std::runtime_error(fmt::format("{} cannot be tapped", name));
+    Player().Tap(name);
+}
+
+void Scenario::StartBattle() {
+    Tap("PlayButton");
+    if (!Player().WaitUntil([&] { return Game().sharedData.InGame && !Game().uiService.IsInputBlocked(); }))
+        throw std::runtime_error("The battle did not start");
+}
+
+void Scenario::WaitForMenu() {
+    const auto isReady = [&] {
+        return IsShown(ScreenType::MainMenuScreen) && !Game().uiService.IsInputBlocked() && !Game().sharedData.InGame;
+    };
+    if (!Player().WaitUntil(isReady))
+        throw std::runtime_error("The menu did not come");
+}
+
+void Scenario::TearDown() {
+    if (_playtest && !expectsErrors) {
+        EXPECT_THAT(Player().Errors(), testing::IsEmpty());
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tools/playtest/Playtest.h"
+
+#include <gmock/gmock.h>
+
+/// A test that plays the real game by touches. It fails if the game logs an error, unless it expects some.
+class Scenario : public testing::Test {
+protected:
+    using SaveEdit = std::function<void(SaveData&)>;
+
+    /// Starts from a new game's save, changed by `edit`, and waits until the menu takes input.
+    void StartNew(const SaveEdit& edit = {});
+    /// The same for a player who has every tab, is past the lessons, and has no popup due.
+    void Start(const SaveEdit& edit = {});
+    /// Puts both sides on a stage counted over all timelines.
+    static void SetStage(SaveData& save, int globalStage);
+
+    Playtest& Player() { return *_playtest; }
+    SceneInstaller& Game() { return _playtest->Game(); }
+    SaveData& Save() { return Game().sharedData.SaveData; }
+    /// What a restart would find.
+    SaveData StoredSave();
+    bool IsShown(ScreenType screen) { return Game().uiService.IsScreenShowing(screen); }
+    /// The analytics events since the last call, each as "name" or "name: data".
+    std::vector<std::string> TakeEvents();
+
+    void Wait(double seconds) { _playtest->Wait(seconds); }
+    /// Waits until the control can be tapped, and taps it.
+    void Tap(std::string_view name);
+    /// Taps Play, and waits until the battle runs and takes input.
+    void StartBattle();
+    /// Waits until a load of the menu is over and input is free.
+    void WaitForMenu();
+
+    template <class Signal>
+    void Fire(const Signal& signal = {}) {
+        Game().signalBus.Fire(signal);
+    }
+
+    void TearDown() override;
+
+    /// Read by the start.
+    PlaytestOptions options;
+    bool expectsErrors = false;
+
+private:
+    std::optional<Playtest> _playtest;
+};
