@@ -65,7 +65,8 @@ public:
     AdsService adsService;
 
     BalanceService balanceService;
-    DailyRewardService dailyRewardService;
+    DailyRewardService dailyRewardService{content.dailyRewards, sharedData,   saveLoadService, dateTimeService,
+                                          analyticsService,     localization, signalBus,       runtime};
 
     PathFinder pathFinder;
     VFXService vfxService{scene, signalBus, sharedData, resourcesService};
