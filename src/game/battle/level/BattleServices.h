@@ -9,6 +9,7 @@ class SoundsService;
 class VFXService;
 struct Content;
 
+/// What a battle level is built from. All of it outlives the level.
 struct BattleServices {
     Scene& scene;
     SignalBus& signalBus;

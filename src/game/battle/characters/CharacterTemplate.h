@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/assets/Clip.h"
+#include "engine/base/RecordVisitor.h"
+
+class ResourcesService;
+struct Character;
+
+/// How a unit type looks. Points are in world units from between its feet, as it faces right.
+struct CharacterTemplate {
+    /// Places the bars.
+    float height = 1.6f;
+    Vec2 bulletStart{0};
+    /// Where its melee blow lands, and the hit effects that show there.
+    Vec2 hitEffectPosition{0};
+    std::vector<std::string> hitEffectNames;
+    /// Shows on the unit when it is hit.
+    std::string hitLightEffectName;
+    float hitLightEffectYOffset = 0.8f;
+
+    void Fields(RecordVisitor& field);
+};
+
+/// The clip in a unit type's template, in a side's colours. It is kept for the level.
+ClipHandle LoadCharacterClip(ResourcesService& resources, const Character& charData, bool isEnemy);
