@@ -2,6 +2,7 @@
 
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "game/battle/level/LevelViewController.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "tools/playtest/Arguments.h"
 #include "tools/playtest/Monkey.h"
@@ -80,6 +81,28 @@ Answer SaveCommand(Playtest& playtest, Arguments&) {
     return Answer::parse(WriteRecord(playtest.Game().sharedData.SaveData, StoredFormat));
 }
 
+/// The bases are given by their health. Between two levels they are null, and there are no units.
+Answer BattleCommand(Playtest& playtest, Arguments&) {
+    const SharedData& sharedData = playtest.Game().sharedData;
+    const LevelViewController* level = sharedData.LevelController;
+    Answer units = Answer::array();
+    if (level)
+        for (const CharacterList* side : {&level->ActivePlayerCharacters(), &level->ActiveEnemyCharacters()})
+            for (const CharacterController* unit : *side)
+                units.push_back({{"id", unit->CharData().id},
+                                 {"enemy", unit->IsEnemy()},
+                                 {"x", unit->Position().x},
+                                 {"y", unit->Position().y},
+                                 {"health", unit->Health()},
+                                 {"state", ToString(unit->State())}});
+    return {{"inGame", sharedData.InGame},
+            {"food", level ? level->MainResourceCount() : 0},
+            {"coins", level ? level->AmountCoinsCollectedBattle : 0},
+            {"playerBase", level ? Answer(level->View().PlayerBase().Health()) : Answer(nullptr)},
+            {"enemyBase", level ? Answer(level->View().EnemyBase().Health()) : Answer(nullptr)},
+            {"units", units}};
+}
+
 Answer EventsCommand(Playtest& playtest, Arguments&) {
     Answer events = Answer::array();
     for (const AnalyticsEvent& event : playtest.TakeEvents()) {
@@ -118,7 +141,7 @@ constexpr Command Commands[] = {
     {"wait", WaitCommand},     {"tap", TapCommand},       {"touch", TouchCommand},     {"drag", DragCommand},
     {"key", KeyCommand},       {"type", TypeCommand},     {"ui", UiCommand},           {"stored", StoredCommand},
     {"shot", ShotCommand},     {"monkey", MonkeyCommand}, {"restart", RestartCommand}, {"save", SaveCommand},
-    {"events", EventsCommand},
+    {"events", EventsCommand}, {"battle", BattleCommand},
 };
 
 } // namespace

@@ -60,16 +60,13 @@ void Bullet::Fly(const BulletFlight& flight) {
     };
 
     switch (_template->bulletType) {
-    case BulletType::None:
-        break;
+    case BulletType::None: break;
     case BulletType::RandomRotate: {
         const float turn = GetRuntime().random.Range(-360.0f, 360.0f);
         node.Play(GameTime, Together(jump(), RotateBy(node, turn, flight.seconds, Ease::Linear)));
         break;
     }
-    case BulletType::RotateTowardsMove:
-        node.Play(GameTime, headFirst(jump(), -1));
-        break;
+    case BulletType::RotateTowardsMove: node.Play(GameTime, headFirst(jump(), -1)); break;
     case BulletType::LaserScale:
         PointAlong(way);
         node.SetScale({distance / _sprite.Size().x, node.Scale().y});
@@ -81,12 +78,8 @@ void Bullet::Fly(const BulletFlight& flight) {
             break;
         }
         [[fallthrough]];
-    case BulletType::DirectMove:
-        flyStraight(target);
-        break;
-    case BulletType::DirectMoveGround:
-        flyStraight(flight.targetBasePosition);
-        break;
+    case BulletType::DirectMove: flyStraight(target); break;
+    case BulletType::DirectMoveGround: flyStraight(flight.targetBasePosition); break;
     }
 }
 

@@ -6,7 +6,15 @@
 class VFXService;
 
 /// How a shot flies; `docs/content.md` says how to draw each.
-enum class BulletType { None, RandomRotate, RotateTowardsMove, LaserScale, DirectMove, RocketBehaviour, DirectMoveGround };
+enum class BulletType {
+    None,
+    RandomRotate,
+    RotateTowardsMove,
+    LaserScale,
+    DirectMove,
+    RocketBehaviour,
+    DirectMoveGround
+};
 
 struct BulletTemplate {
     std::string sprite;

@@ -26,7 +26,8 @@ CardsCharacterBar::CardsCharacterBar(Node& node, const std::vector<Picture>& car
 
 void CardsCharacterBar::ShowCards() {
     Node& node = GetNode();
-    const Motion fades = Together(FadeTo(node, 1, FadeSeconds).Delayed(FadeInAt), FadeTo(node, 0, FadeSeconds).Delayed(FadeOutAt));
+    const Motion fades =
+        Together(FadeTo(node, 1, FadeSeconds).Delayed(FadeInAt), FadeTo(node, 0, FadeSeconds).Delayed(FadeOutAt));
     _showing = node.Play(GameTime, fades.OnComplete([this] { SetActive(false); }));
 }
 

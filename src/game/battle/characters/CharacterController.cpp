@@ -40,8 +40,8 @@ void ReportHit(const BattleServices& services, const Character& charData, bool i
 CharacterController::CharacterController(Node& node, const BattleServices& services, const Character& charData,
                                          BulletPool& bullets, OnDeath onDeath)
     : Component(node), _services(services), _charData(charData), _bullets(bullets), _onDeath(std::move(onDeath)),
-      _view(node.Add<CharacterView>(services.resourcesService.LoadAsset<CharacterTemplate>(charData.viewPrefabReference),
-                                    services.pathFinder)) {
+      _view(node.Add<CharacterView>(
+          services.resourcesService.LoadAsset<CharacterTemplate>(charData.viewPrefabReference), services.pathFinder)) {
     SetUpdating(true);
 }
 
@@ -108,12 +108,9 @@ std::unique_ptr<CharacterStateBase> CharacterController::CreateState(CharacterSt
     case CharacterStateType::Attack:
         return std::make_unique<CharacterAttackState>(controller, _view, _side, _charData, *_attackAble,
                                                       _attackAnimationDuration);
-    case CharacterStateType::Stunned:
-        return std::make_unique<CharacterStunnedState>(controller, _view);
-    case CharacterStateType::Knockback:
-        return std::make_unique<CharacterKnockbackState>(controller, _view);
-    default:
-        return std::make_unique<CharacterStateBase>(controller, _view);
+    case CharacterStateType::Stunned: return std::make_unique<CharacterStunnedState>(controller, _view);
+    case CharacterStateType::Knockback: return std::make_unique<CharacterKnockbackState>(controller, _view);
+    default: return std::make_unique<CharacterStateBase>(controller, _view);
     }
 }
 
@@ -229,7 +226,8 @@ Task CharacterController::PeriodicHealing(int healCount, float healDelay, float 
 void CharacterController::KnockBack(float normalizedProgress, float duration) {
     if (!CanBeAttacked())
         return;
-    const float targetX = glm::mix(_side.ownBase->ExitPoint().x, Position().x, std::clamp(normalizedProgress, 0.0f, 1.0f));
+    const float targetX =
+        glm::mix(_side.ownBase->ExitPoint().x, Position().x, std::clamp(normalizedProgress, 0.0f, 1.0f));
     SetState(CharacterStateType::Knockback, KnockbackData{targetX, duration});
 }
 
@@ -238,9 +236,7 @@ void CharacterController::AddStatusEffect(StatusEffectType statusEffectType, flo
     if (!IsAlive())
         return;
     switch (statusEffectType) {
-    case StatusEffectType::Stun:
-        SetState(CharacterStateType::Stunned);
-        break;
+    case StatusEffectType::Stun: SetState(CharacterStateType::Stunned); break;
     case StatusEffectType::Smoke:
         _smokeMoveSpeedMultiplier = moveSpeedMultiplier;
         ApplyMoveSpeed();
@@ -250,12 +246,8 @@ void CharacterController::AddStatusEffect(StatusEffectType statusEffectType, flo
         _potionDamageMultiplier = damageMultiplier;
         ApplyAttackForce();
         break;
-    case StatusEffectType::Poison:
-        _tasks.Start(DoPeriodicDamage(damageMultiplier, duration));
-        return;
-    default:
-        LogInvalidEffect(statusEffectType);
-        return;
+    case StatusEffectType::Poison: _tasks.Start(DoPeriodicDamage(damageMultiplier, duration)); return;
+    default: LogInvalidEffect(statusEffectType); return;
     }
     if (duration > 0)
         RemoveStatusEffect(statusEffectType, duration);
@@ -269,9 +261,7 @@ void CharacterController::RemoveStatusEffect(StatusEffectType statusEffectType, 
         return;
     }
     switch (statusEffectType) {
-    case StatusEffectType::Stun:
-        SetState(CharacterStateType::Move);
-        break;
+    case StatusEffectType::Stun: SetState(CharacterStateType::Move); break;
     case StatusEffectType::Smoke:
         _smokeMoveSpeedMultiplier = 1;
         ApplyMoveSpeed();
@@ -281,8 +271,7 @@ void CharacterController::RemoveStatusEffect(StatusEffectType statusEffectType, 
         _potionDamageMultiplier = 1;
         ApplyAttackForce();
         break;
-    default:
-        LogInvalidEffect(statusEffectType);
+    default: LogInvalidEffect(statusEffectType);
     }
 }
 

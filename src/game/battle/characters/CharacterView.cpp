@@ -27,7 +27,8 @@ constexpr float GrowSeconds = 1;
 CharacterView::CharacterView(Node& node, std::shared_ptr<const CharacterTemplate> look, const PathFinder& pathFinder)
     : Component(node), _look(std::move(look)), _damageAble(node.Add<DamageAble>(DamageAbleType::Character)),
       _seeker(node.Add<PathRequester>(pathFinder)), _aiPath(node.Add<PathFollower>()), _figure(node.AddChild("Figure")),
-      _anim(_figure.Add<ClipPlayer>()), _bars(_figure.AddChild("Bars", {.position = {0, _look->height + BarsAboveHead}})),
+      _anim(_figure.Add<ClipPlayer>()),
+      _bars(_figure.AddChild("Bars", {.position = {0, _look->height + BarsAboveHead}})),
       _healthBar(_bars.Create<CustomHealthBar>("HealthBar", {}, Bar)) {
     _bars.SetScale(WorldArtScale);
     _bars.SetSortingOrder(SortingOrders::Bars);

@@ -5,7 +5,7 @@
 namespace {
 
 /// Staggered, so that no face is right behind another's head.
-constexpr Vec2 FirstPlaces[] = {{0, -0.25f},      {-0.4f, 0.3f},  {-0.42f, -0.82f}, {-0.85f, -0.2f},
+constexpr Vec2 FirstPlaces[] = {{0, -0.25f},    {-0.4f, 0.3f},  {-0.42f, -0.82f}, {-0.85f, -0.2f},
                                 {0.18f, 0.38f}, {0.15f, -0.9f}, {-1.0f, 0.36f},   {-1.0f, -0.72f}};
 
 /// Holds all places.
@@ -24,5 +24,6 @@ int FreeCrowdPlace(const CharacterList& allies) {
 }
 
 Vec2 CrowdOffset(int place) {
-    return place < std::ssize(FirstPlaces) ? FirstPlaces[place] : Crowd.At(glm::fract(EvenStep * static_cast<float>(place)));
+    return place < std::ssize(FirstPlaces) ? FirstPlaces[place]
+                                           : Crowd.At(glm::fract(EvenStep * static_cast<float>(place)));
 }

@@ -5,7 +5,8 @@
 
 #include "game/battle/characters/BattleSide.h"
 
-/// The first place that none of these units holds. The low ones are in the middle of the road, so a duel is face to face.
+/// The first place that none of these units holds. The low ones are in the middle of the road, so a duel is face to
+/// face.
 int FreeCrowdPlace(const CharacterList& allies);
 
 /// From a unit's position to where it is drawn, in world units, for a unit that faces right.

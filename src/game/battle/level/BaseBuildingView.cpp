@@ -42,7 +42,8 @@ BaseBuildingView::BaseBuildingView(Node& node, ResourcesService& resources, cons
     };
 
     addPiece(building, "shadow");
-    _aboveGround = &building.AddChild("AboveGround", {.pivot = Anchor::Bottom, .position = {0, -Footing}, .size = Plot});
+    _aboveGround =
+        &building.AddChild("AboveGround", {.pivot = Anchor::Bottom, .position = {0, -Footing}, .size = Plot});
     _body = &_aboveGround->AddChild("Body", At(Anchor::Bottom, {0, Footing}, {0, 0}));
     addPiece(*_body, "back");
     standInLane(addPiece(*_body, "front"));
@@ -97,8 +98,9 @@ void BaseBuildingView::Collapse(float seconds) {
     _rubble->Play(GameTime, ScaleTo(*_rubble, 1, seconds * 0.6f));
     for (ParticleEmitter* dust : _dust)
         dust->Play();
-    const Motion fall = Together(MoveBy(*_body, {0, -_sinkDepth}, seconds, Ease::Linear),
-                                 ShakeRotation(*_body, {.seconds = seconds, .strength = 3, .vibrato = 15, .fadeOut = false}));
+    const Motion fall =
+        Together(MoveBy(*_body, {0, -_sinkDepth}, seconds, Ease::Linear),
+                 ShakeRotation(*_body, {.seconds = seconds, .strength = 3, .vibrato = 15, .fadeOut = false}));
     _body->Play(GameTime, fall.OnComplete([this] { _body->SetActive(false); }));
 }
 

@@ -104,12 +104,9 @@ VEffect& VFXService::SpawnEffect(VFXType type) {
     case VFXType::MenuCoinEffect:
     case VFXType::MenuCrystalEffect:
         return _flyingEffects->CreateInactive<CoinEffect>(name, {}, look, _resourcesService);
-    case VFXType::HitEffect:
-        return _worldEffects->CreateInactive<HitEffect>(name, {}, look, _resourcesService);
-    case VFXType::DeathEffect:
-        return _worldEffects->CreateInactive<DeathEffect>(name, {}, look, _resourcesService);
-    default:
-        return _worldEffects->CreateInactive<VEffect>(name, {}, look, _resourcesService);
+    case VFXType::HitEffect: return _worldEffects->CreateInactive<HitEffect>(name, {}, look, _resourcesService);
+    case VFXType::DeathEffect: return _worldEffects->CreateInactive<DeathEffect>(name, {}, look, _resourcesService);
+    default: return _worldEffects->CreateInactive<VEffect>(name, {}, look, _resourcesService);
     }
 }
 
@@ -119,6 +116,6 @@ void VFXService::EnqueueEffect(VEffect& effect, VFXType type) {
 }
 
 void VFXService::EnqueueWhenOver(VEffect& effect, VFXType type) {
-    effect.GetNode().Play(GameTime,
-                          Interval(effect.Duration()).OnComplete([this, &effect, type] { EnqueueEffect(effect, type); }));
+    effect.GetNode().Play(
+        GameTime, Interval(effect.Duration()).OnComplete([this, &effect, type] { EnqueueEffect(effect, type); }));
 }
