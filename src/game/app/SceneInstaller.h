@@ -28,6 +28,7 @@
 #include "game/services/sounds/SoundsService.h"
 #include "game/ui/GameServices.h"
 #include "game/ui/UIService.h"
+#include "game/ui/ads/LocalAdProvider.h"
 
 class AppCore;
 
@@ -62,7 +63,9 @@ public:
         analyticsProvider, analyticsProvider, content.analytics, settings.ads, sharedData, signalBus, log};
     SoundsService soundsService{content.sounds, resourcesService, sharedData, signalBus, engine.GetAudio(), runtime};
 
-    AdsService adsService;
+    LocalAdProvider adProvider{engine};
+    AdsService adsService{adProvider,      settings.ads,    signalBus,        sharedData,
+                          saveLoadService, dateTimeService, analyticsService, runtime};
 
     BalanceService balanceService;
     DailyRewardService dailyRewardService{content.dailyRewards, sharedData,   saveLoadService, dateTimeService,
