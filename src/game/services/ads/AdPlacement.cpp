@@ -1,7 +1,8 @@
 #include "game/services/ads/AdPlacement.h"
 
-#include <charconv>
 #include <fmt/format.h>
+
+#include <charconv>
 
 std::string PlacementOf(const AdReward& reward) {
     return fmt::format("{}{}", static_cast<int>(reward.placementType), reward.count);
