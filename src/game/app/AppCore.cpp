@@ -7,6 +7,8 @@
 #include "game/signals/BattleSignals.h"
 #include "game/signals/FlowSignals.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
+#include "game/ui/main_menu/battle/BattleSubScreen.h"
+#include "game/ui/main_menu/battle/CoinsCollected.h"
 #include "game/ui/main_menu/top/TopPanel.h"
 
 namespace {
@@ -89,7 +91,7 @@ void AppCore::InitServices() {
     _game.vfxService.Init({.flyingParent = &_game.uiService.FlyingLayer(),
                            .menuCoins = &menu.GetTopPanel().CoinIcon(),
                            .menuCrystals = &menu.GetTopPanel().CrystalIcon(),
-                           .battleCoins = &menu.GetTopPanel().CoinIcon()});
+                           .battleCoins = &menu.BattlePage().CoinCounter().Icon()});
     _game.questsService.Init();
     _game.cameraShakeService.Init();
     _game.skillsController.Init();

@@ -94,8 +94,16 @@ Label& AddRibbon(Node& parent, const Placement& placement) {
     const Picture tail = UiPicture(parent, "frames/ribbon_tail");
     ribbon.Create<Image>("LeftTail", At(Anchor::Left, {-16, -17}, {80, 70}), tail);
     ribbon.Create<Image>("RightTail", At(Anchor::Right, {16, -17}, {80, 70}), tail).GetNode().SetScale({-1, 1});
-    AddTile(ribbon, "Band", Fill(), Theme::Red);
-    return AddLabel(ribbon, "TitleLabel", Fill(20, 4, 20, 6), Theme::Outlined(44));
+    AddTile(ribbon, "Band", Fill(), White);
+    Label& title = AddLabel(ribbon, "TitleLabel", Fill(20, 4, 20, 6), Theme::Outlined(44));
+    TintRibbon(title, Theme::Red);
+    return title;
+}
+
+void TintRibbon(Label& title, Color color) {
+    for (const Node* part : title.GetNode().Parent()->Children())
+        if (Image* cloth = part->Find<Image>())
+            cloth->SetColor(color);
 }
 
 Node& AddFittedBox(Node& parent, std::string name, Vec2 size) {

@@ -36,6 +36,8 @@ Label& AddLabel(Node& parent, std::string name, const Placement& placement, cons
 
 /// A red banner, 76 tall at its best, whose tails stick out by 56 on each side. Returns its title, a child of it.
 Label& AddRibbon(Node& parent, const Placement& placement);
+/// Dyes the banner that carries this title.
+void TintRibbon(Label& title, Color color);
 
 /// A box of a fixed size in the middle of `parent`, which is scaled down where `parent` is too small for it.
 Node& AddFittedBox(Node& parent, std::string name, Vec2 size);

@@ -5,6 +5,7 @@
 class LoadingWipe;
 
 /// The wipe that covers a change of level: a circle closes on the middle, and the black fades away afterwards.
+/// Only the start-up shows it instantly, and then it carries the logo.
 class LoadingScreen : public ScreenBase {
 public:
     /// Real seconds until the screen is covered.
@@ -18,4 +19,5 @@ public:
 
 private:
     LoadingWipe& _wipe;
+    Image& _logo;
 };

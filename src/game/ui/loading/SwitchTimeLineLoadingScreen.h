@@ -2,9 +2,21 @@
 
 #include "game/ui/ScreenBase.h"
 
+/// Covers the move to the next timeline: a vortex opens among the stars and swallows the screen, then its light fades.
 class SwitchTimeLineLoadingScreen : public ScreenBase {
 public:
+    /// Real seconds until the vortex fills the screen.
     static constexpr float EffectDuration = 2.5f;
 
-    using ScreenBase::ScreenBase;
+    SwitchTimeLineLoadingScreen(Node& node, const GameServices& services, ScreenType type);
+
+    /// Neither is ever instant.
+    void Show(bool instant) override;
+    void Hide(bool instant, std::function<void()> onComplete) override;
+
+private:
+    Node* _space = nullptr;
+    Node* _starsImage = nullptr;
+    Node* _loadingImage = nullptr;
+    Node* _afterglow = nullptr;
 };

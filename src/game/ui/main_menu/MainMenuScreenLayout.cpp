@@ -3,6 +3,9 @@
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "game/ui/main_menu/MainMenuSubScreenBase.h"
 #include "game/ui/main_menu/MenuMetrics.h"
+#include "game/ui/main_menu/battle/BattleSubScreen.h"
+#include "game/ui/main_menu/spawn/GameBottomPanel.h"
+#include "game/ui/main_menu/speed_boost/SpeedBoosterWidgetView.h"
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
 #include "game/ui/main_menu/top/TopPanel.h"
 
@@ -25,7 +28,7 @@ void MainMenuScreen::BuildLayout() {
     using enum MainMenuSubScreenType;
     constexpr Placement AboveTabs = Fill(0, TopHeight, 0, TabsHeight + SelectedTabRise + 10);
     constexpr Placement AboveSubTabs = Fill(0, TopHeight, 0, TabsHeight + SelectedTabRise + SubTabsHeight);
-    AddPage<MainMenuSubScreenBase>(safeArea, Battle, "BattleSubScreen", Fill());
+    BuildBattleInterface(safeArea);
 
     AddPage<MainMenuSubScreenBase>(safeArea, Upgrades, "UpgradesSubScreen", AboveSubTabs);
     AddPage<MainMenuSubScreenBase>(safeArea, Evolution, "EvolutionSubScreen", AboveSubTabs);
@@ -39,4 +42,20 @@ void MainMenuScreen::BuildLayout() {
 
     _topPanel = &safeArea.Create<TopPanel>("TopPanel", TopBand(TopHeight), _services);
     _mainBottomPanel = &safeArea.Create<MainBottomPanel>("MainBottomPanel", BottomBand(TabsHeight), _services);
+}
+
+void MainMenuScreen::BuildBattleInterface(Node& safeArea) {
+    _gameBottomPanel = &safeArea.CreateInactive<GameBottomPanel>("GameBottomPanel", SpawnPanel, _services);
+    _battleSubScreen = &AddPage<BattleSubScreen>(safeArea, MainMenuSubScreenType::Battle, "BattleSubScreen", Fill());
+
+    // The side panels go with the battle page, so that they cover no other.
+    Node& page = _battleSubScreen->GetNode();
+    _leftSidePanelController.emplace(
+        page.Create<LeftSidePanelView>("LeftSidePanel", OnSpawnPanel(Anchor::Left, {80, 62}, {130, 130})));
+    _rightSidePanelController.emplace(
+        page.Create<RightSidePanelView>("RightSidePanel", At(Anchor::TopRight, {-68, -274}, {108, 108})), _services);
+
+    const Placement besideRibbon = At(Anchor::TopRight, {-59, -158}, {108, 96});
+    _speedBoostWidgetController.emplace(
+        safeArea.CreateInactive<SpeedBoosterWidgetView>("SpeedBoostWidget", besideRibbon, _services), _services);
 }

@@ -1,10 +1,39 @@
 #pragma once
 
 #include "game/ui/ScreenBase.h"
+#include "game/ui/result/BattleReward.h"
 
+/// Ends every battle, won or lost: it shows the reward, and closing it leaves the battle with the coins.
 class WinScreen : public ScreenBase {
 public:
-    using ScreenBase::ScreenBase;
+    WinScreen(Node& node, const GameServices& services, ScreenType type);
 
-    void SetWinStatus(bool) {}
+    void Show(bool instant) override;
+    /// Call it right after showing the screen.
+    void SetWinStatus(bool isWin);
+
+private:
+    void BuildLayout();
+    void PlayVictory();
+    void PlayDefeat();
+
+    void OnEnable() override;
+    void Init();
+    int FirstEnemyDrop() const;
+    void UpdateTexts();
+    void OnCloseClicked();
+
+    Node* _panel = nullptr;
+    Label* _titleLabel = nullptr;
+    Label* _messageLabel = nullptr;
+    Label* _amountCollectText = nullptr;
+    Node* _cardMultiplierBonusContainer = nullptr;
+    Label* _cardMultiplierBonusText = nullptr;
+    ThemedButton* _closeButton = nullptr;
+    /// Hold the decorations of the current showing, behind the panel and in front of it.
+    Node* _backStage = nullptr;
+    Node* _frontStage = nullptr;
+
+    BattleReward _reward;
+    bool _isWin = false;
 };

@@ -1,0 +1,22 @@
+#include "game/ui/kit/Kit.h"
+#include "game/ui/main_menu/spawn/GameBottomPanel.h"
+#include "game/ui/main_menu/spawn/ResourceGainButton.h"
+#include "game/ui/main_menu/spawn/SpawnCharacterButton.h"
+
+void GameBottomPanel::BuildLayout() {
+    Node& panel = GetNode();
+    // It reaches on below the safe area.
+    panel.Create<Image>("Background", Fill(-6, 0, -6, -200), UiPicture(panel, "battle/tray"), NineSlice{44});
+    _buttonContainer = &panel.AddChild("Buttons", Fill(0, 26, 0, 12));
+    _resourceGainButton = &panel.Create<ResourceGainButton>("ResourceGainButton", At(Anchor::Top, {0, 14}, {320, 62}));
+}
+
+SpawnCharacterButton& GameBottomPanel::AddButton(int index, int count, const Character& character, Picture portrait) {
+    constexpr float Width = 222, Pitch = 236;
+    const Placement column{.anchorMin = Anchor::Bottom,
+                           .anchorMax = Anchor::Top,
+                           .position = {(index - (count - 1) / 2.0f) * Pitch, 0},
+                           .size = {Width, 0}};
+    return _buttonContainer->Create<SpawnCharacterButton>(fmt::format("SpawnButton{}", index), column, character,
+                                                          std::move(portrait));
+}
