@@ -1,0 +1,15 @@
+# Fails when a file includes one of a later layer. Run with -DSOURCES=<the src folder> -P.
+cmake_minimum_required(VERSION 3.25)
+
+set(later engine game/content game/signals game/core game/services game/battle game/guidance game/ui game/app)
+foreach(layer ${later})
+    list(POP_FRONT later)
+    list(JOIN later "|" forbidden)
+    file(GLOB_RECURSE files ${SOURCES}/${layer}/*)
+    foreach(file ${files})
+        file(STRINGS ${file} includes REGEX "^#include \"(${forbidden})/")
+        if(includes)
+            message(SEND_ERROR "${file} reaches into a later layer: ${includes}")
+        endif()
+    endforeach()
+endforeach()
