@@ -29,7 +29,7 @@ protected:
     Content content = Content::Load(ASSETS_DIR);
     InitialDataSO initialData = InitialDataSO::Load(ASSETS_DIR, content);
     SharedData sharedData{content, signalBus, runtime.clock, localization};
-    SaveLoadService saveLoad{sharedData, initialData, content, store, runtime.log};
+    SaveLoadService saveLoad{sharedData, initialData, content, store, device, runtime.log};
     DateTimeService dateTime{device, sharedData, signalBus};
     SaveData& save = sharedData.SaveData;
 

@@ -135,8 +135,11 @@ Json Parse(std::string_view text) {
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {
-        const std::string_view message = error.what();
-        throw RecordError(std::string(message.substr(message.find("] ") + 2, LongestQuote)));
+        // The parser goes on to quote the text around the mistake, and that may be a secret.
+        std::string_view message = error.what();
+        for (const std::string_view quote : {"; last read: '", " parsing '"})
+            message = message.substr(0, message.find(quote));
+        throw RecordError(std::string(message.substr(message.find("] ") + 2)));
     }
 }
 

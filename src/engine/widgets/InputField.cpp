@@ -9,6 +9,7 @@ namespace {
 constexpr float SideMargin = 14;
 constexpr float CaretWidth = 3;
 constexpr float BlinkSeconds = 0.5f;
+constexpr float SelectionAlpha = 0.3f;
 
 TextStyle OnOneLine(TextStyle style) {
     style.wrap = false;
@@ -22,8 +23,10 @@ bool ContinuesCharacter(char byte) {
 } // namespace
 
 InputField::InputField(Node& node, const TextStyle& style)
-    : TouchTarget(node), _label(node.Create<Label>("Text", Fill(SideMargin, 0, SideMargin, 0), "", OnOneLine(style))),
+    : TouchTarget(node), _selection(node.AddInactiveChild("Selection", {})),
+      _label(node.Create<Label>("Text", Fill(SideMargin, 0, SideMargin, 0), "", OnOneLine(style))),
       _caret(_label.GetNode().AddInactiveChild("Caret", Centered({0, 0}, {CaretWidth, style.size}))) {
+    _selection.Add<Image>(WithAlpha(style.color, SelectionAlpha));
     _caret.Add<Image>(style.color);
 }
 
@@ -33,25 +36,30 @@ const std::string& InputField::Text() const {
 
 void InputField::SetText(std::string_view text) {
     _label.SetText(text);
+    _selection.SetActive(false);
     if (_editing)
         PlaceCaret();
 }
 
 void InputField::OnDisable() {
     _editing = false;
+    _selection.SetActive(false);
     _caret.SetActive(false);
 }
 
 void InputField::OnRelease(bool tapped) {
     if (!tapped || !IsEnabled())
         return;
-    _editing = true;
+    // A second tap keeps the text, to add to it.
+    _selection.SetActive(!std::exchange(_editing, true));
+    _selection.SetPosition(_label.TextRect().Center());
+    _selection.SetSize(_label.TextRect().Size());
     PlaceCaret();
 }
 
 void InputField::Type(std::string_view text) {
     const std::string before = Text();
-    SetText(before + std::string(text));
+    SetText((_selection.IsActive() ? "" : before) + std::string(text));
     if (_label.Fits())
         Changed(Text());
     else
@@ -61,7 +69,7 @@ void InputField::Type(std::string_view text) {
 void InputField::EraseLast() {
     if (Text().empty())
         return;
-    std::size_t length = Text().size() - 1;
+    std::size_t length = _selection.IsActive() ? 0 : Text().size() - 1;
     while (length > 0 && ContinuesCharacter(Text()[length]))
         --length;
     SetText(Text().substr(0, length));
@@ -71,6 +79,7 @@ void InputField::EraseLast() {
 void InputField::EndEdit() {
     _editing = false;
     _tasksWhileEnabled.Cancel();
+    _selection.SetActive(false);
     _caret.SetActive(false);
     EditEnded(Text());
 }

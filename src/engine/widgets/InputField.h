@@ -9,7 +9,8 @@
 
 class Label;
 
-/// One line of text that the player edits at its end. A tap begins the edit; Enter or a touch elsewhere ends it.
+/// One line of text that the player edits at its end. A tap begins the edit with all of the text selected, so that
+/// typing replaces it; Enter or a touch elsewhere ends the edit.
 /// It takes no more than fits. It draws the text and the caret: add the background to the same node.
 class InputField : public TouchTarget {
 public:
@@ -40,6 +41,7 @@ private:
     void PlaceCaret();
     Task Blink();
 
+    Node& _selection;
     Label& _label;
     Node& _caret;
     bool _editing = false;

@@ -52,7 +52,7 @@ public:
 
     SignalBus signalBus;
     SharedData sharedData{content, signalBus, runtime.clock, localization};
-    SaveLoadService saveLoadService{sharedData, initialData, content, engine.GetStore(), log};
+    SaveLoadService saveLoadService{sharedData, initialData, content, engine.GetStore(), engine.GetDevice(), log};
     ResourcesService resourcesService{content.links, engine.GetAssets(), engine.GetAudio()};
     DateTimeService dateTimeService{engine.GetDevice(), sharedData, signalBus};
     PauseService pauseService{sharedData, signalBus};
@@ -67,7 +67,7 @@ public:
     AdsService adsService{adProvider,      settings.ads,    signalBus,        sharedData,
                           saveLoadService, dateTimeService, analyticsService, runtime};
 
-    BalanceService balanceService;
+    BalanceService balanceService{settings.balance, content, engine.GetAssets(), engine.GetHttp(), runtime};
     DailyRewardService dailyRewardService{content.dailyRewards, sharedData,   saveLoadService, dateTimeService,
                                           analyticsService,     localization, signalBus,       runtime};
 

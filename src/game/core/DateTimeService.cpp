@@ -34,3 +34,8 @@ local_days DateTimeService::DateOf(std::int64_t timeStamp) {
 local_days DateTimeService::Today() const {
     return floor<days>(GetCurrentDateTime());
 }
+
+bool DateTimeService::CanShift(std::int64_t deviceTime, int extraHours) {
+    const seconds shifted = seconds(deviceTime) + hours(extraHours);
+    return shifted >= seconds(0) && shifted <= seconds(LastTimeStamp);
+}

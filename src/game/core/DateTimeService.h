@@ -11,6 +11,9 @@ class SignalBus;
 /// A time stamp counts whole seconds from 1970-01-01 00:00 on that clock, so it knows no time zone.
 class DateTimeService {
 public:
+    /// The end of the year 9999.
+    static constexpr std::int64_t LastTimeStamp = 253'402'300'799;
+
     DateTimeService(const Device& device, const SharedData& sharedData, SignalBus& signalBus);
 
     void Init();
@@ -25,6 +28,9 @@ public:
     /// The date of a stamp. Subtract two for the days between, or make a `year_month_day` of it.
     static std::chrono::local_days DateOf(std::int64_t timeStamp);
     std::chrono::local_days Today() const;
+
+    /// Whether that many extra hours leave the clock within the years 1970 to 9999.
+    static bool CanShift(std::int64_t deviceTime, int extraHours);
 
 private:
     const Device& _device;

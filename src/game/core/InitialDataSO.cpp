@@ -52,7 +52,7 @@ InitialDataSO InitialDataSO::Load(const std::filesystem::path& assetsFolder, con
     report.ThrowIfAny();
 
     SaveData copy = data.initData;
-    for (const std::string& field : RepairSave(copy, data.initData, content))
+    for (const std::string& field : RepairSave(copy, data.initData, content, 0))
         place.Report(field, "is out of range");
     report.ThrowIfAny();
     return data;

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Record.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/core/FlagText.h"
 #include "game/core/InitialDataSO.h"
@@ -10,8 +11,9 @@
 #include "game/core/SharedData.h"
 
 SaveLoadService::SaveLoadService(SharedData& sharedData, const InitialDataSO& initialData, const Content& content,
-                                 KeyValueStore& store, Log& log)
-    : _sharedData(sharedData), _initData(initialData.initData), _content(content), _store(store), _log(log) {}
+                                 KeyValueStore& store, const Device& device, Log& log)
+    : _sharedData(sharedData), _initData(initialData.initData), _content(content), _store(store), _device(device),
+      _log(log) {}
 
 void SaveLoadService::SaveData() {
     Write(SavesKey, _sharedData.SaveData);
@@ -68,7 +70,7 @@ void SaveLoadService::Write(const char* key, const ::SaveData& save) {
 }
 
 void SaveLoadService::Repair(const char* key, ::SaveData& save, const std::string& textAsLoaded) {
-    const std::vector<std::string> fields = RepairSave(save, _initData, _content);
+    const std::vector<std::string> fields = RepairSave(save, _initData, _content, _device.LocalTime());
     if (fields.empty())
         return;
     _log.Error("Save data from key {} was repaired: {}", key, fmt::join(fields, ", "));

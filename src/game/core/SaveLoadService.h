@@ -4,6 +4,7 @@
 
 #include <string>
 
+class Device;
 class KeyValueStore;
 class Log;
 class SharedData;
@@ -23,7 +24,7 @@ public:
     static constexpr const char* BrokenSavesKey = "BrokenSaves";
 
     SaveLoadService(SharedData& sharedData, const InitialDataSO& initialData, const Content& content,
-                    KeyValueStore& store, Log& log);
+                    KeyValueStore& store, const Device& device, Log& log);
 
     /// Neither flushes the store.
     void SaveData();
@@ -51,6 +52,7 @@ private:
     const ::SaveData& _initData;
     const Content& _content;
     KeyValueStore& _store;
+    const Device& _device;
     Log& _log;
     bool _isOldDataLoaded = false;
     /// During `LoadData`: the current save's text went under `BrokenSavesKey`.

@@ -1,6 +1,7 @@
 #include "game/core/SaveRepair.h"
 
 #include "game/content/Content.h"
+#include "game/core/DateTimeService.h"
 #include "game/core/SaveRecords.h"
 
 #include <fmt/format.h>
@@ -10,10 +11,7 @@
 namespace {
 
 constexpr int Unlimited = std::numeric_limits<int>::max();
-/// The end of the year 9999.
-constexpr std::int64_t LastTimeStamp = 253'402'300'799;
-/// About fifty years, which keeps the shifted clock within the range of a stamp.
-constexpr int MostCheatHours = 440'000;
+constexpr std::int64_t LastTimeStamp = DateTimeService::LastTimeStamp;
 
 /// The list with one record for each of `model`, in that order. A place goes to the record that stands there under the
 /// right key, else to one with that key from elsewhere, else to whatever unclaimed record stands there.
@@ -50,14 +48,14 @@ public:
     SaveRepair(SaveData& save, const SaveData& initData, const Content& content)
         : _save(save), _initData(initData), _content(content) {}
 
-    std::vector<std::string> Run() {
+    std::vector<std::string> Run(std::int64_t deviceTime) {
         RepairLists();
         for (LevelTimeLineSaveData& timeLine : _save.timeLinesData)
             RepairTimeLine(timeLine);
         RepairPosition();
         RepairSkillsAndCards();
         RepairCounters();
-        RepairTimes();
+        RepairTimes(deviceTime);
         return std::move(_changed);
     }
 
@@ -149,8 +147,9 @@ private:
         Clamp("dailyRewardClaimedDaysInRow", _save.dailyRewardClaimedDaysInRow, 0, Unlimited);
     }
 
-    void RepairTimes() {
-        Clamp("cheatAdditionalHours", _save.cheatAdditionalHours, -MostCheatHours, MostCheatHours);
+    void RepairTimes(std::int64_t deviceTime) {
+        if (!DateTimeService::CanShift(deviceTime, _save.cheatAdditionalHours))
+            Set("cheatAdditionalHours", _save.cheatAdditionalHours, 0);
         Clamp("lastQuestPickedTime", _save.lastQuestPickedTime, 0, LastTimeStamp);
         Clamp("lastSpeedBoostUsedTime", _save.lastSpeedBoostUsedTime, 0, LastTimeStamp);
         Clamp("installDayTimeStamp", _save.installDayTimeStamp, 0, LastTimeStamp);
@@ -180,6 +179,7 @@ private:
 
 } // namespace
 
-std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content) {
-    return SaveRepair(save, initData, content).Run();
+std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content,
+                                    std::int64_t deviceTime) {
+    return SaveRepair(save, initData, content).Run(deviceTime);
 }

@@ -9,4 +9,5 @@ struct Content;
 
 /// Makes a save fit to run on: its lists get the records of `initData` in the same order, and values out of range are
 /// brought back into it. All sound progress stays. Returns the fields it changed, and so none for a sound save.
-std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content);
+std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content,
+                                    std::int64_t deviceTime);

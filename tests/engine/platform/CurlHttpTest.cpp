@@ -1,5 +1,7 @@
 #include "engine/platform/CurlHttp.h"
 
+#include "tests/engine/platform/Loopback.h"
+
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -13,7 +15,6 @@ using testing::HasSubstr;
 class CurlHttpTest : public testing::Test {
 protected:
     CurlHttpTest() {
-        setenv("no_proxy", "127.0.0.1", 1);
         _server.Get("/text", [](auto&, auto& response) { response.set_content("hello", "text/plain"); });
         _server.Get("/large",
                     [](auto&, auto& response) { response.set_content(std::string(2000, 'x'), "text/plain"); });
@@ -24,15 +25,9 @@ protected:
         _server.Post("/echo", [](const httplib::Request& request, auto& response) {
             response.set_content(request.get_header_value("Content-Type") + request.body, "text/plain");
         });
-        base = fmt::format("http://127.0.0.1:{}", _server.bind_to_any_port("127.0.0.1"));
-        _listener = std::jthread([this] { _server.listen_after_bind(); });
-        while (!_server.is_running())
-            std::this_thread::yield();
+        base = fmt::format("http://127.0.0.1:{}", _loopback.emplace(_server).Port());
     }
-    ~CurlHttpTest() override {
-        _release.set_value();
-        _server.stop();
-    }
+    ~CurlHttpTest() override { _release.set_value(); }
 
     static void Drain(Http& client) {
         for (; client.IsBusy(); std::this_thread::sleep_for(1ms))
@@ -53,7 +48,7 @@ private:
     std::promise<void> _release;
     std::shared_future<void> _released = _release.get_future();
     httplib::Server _server;
-    std::jthread _listener;
+    std::optional<Loopback> _loopback;
 };
 
 TEST_F(CurlHttpTest, GetsPostsAndFollowsRedirects) {
@@ -76,6 +71,24 @@ TEST_F(CurlHttpTest, FailuresSayWhyButNotWhere) {
         EXPECT_THAT(response.error, Not(AnyOf(HasSubstr("127.0"), HasSubstr("secret"))));
     }
     EXPECT_THAT(Fetch({.url = base + "/hang"}, 100ms).error, HasSubstr("Timeout"));
+}
+
+TEST_F(CurlHttpTest, ASelfSignedCertificateIsRefused) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+    X509_set_pubkey(certificate.get(), key.get());
+    X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+    httplib::SSLServer server(certificate.get(), key.get());
+    server.Get("/", [](auto&, auto&) { ADD_FAILURE() << "the request was sent"; });
+    const Loopback impostor(server);
+    EXPECT_THAT(Fetch({.url = fmt::format("https://127.0.0.1:{}/", impostor.Port())}).error, HasSubstr("certificate"));
 }
 
 TEST_F(CurlHttpTest, ADroppedRequestEndsWithoutItsCompletion) {

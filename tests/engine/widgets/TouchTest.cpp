@@ -151,10 +151,11 @@ TEST_F(TouchTest, AFieldTakesTypingBetweenATapAndATouchElsewhere) {
     field.SetText("1");
     router.TypeText("unheard");
     Tap({0, 0});
+    router.TypeText("2");
     router.TypeText("я");
     router.TypeText(std::string(50, 'W'));
     router.PressKey(EditKey::Backspace);
     Tap({0, 300});
     EXPECT_FALSE(router.IsEditingText());
-    EXPECT_THAT(heard, ElementsAre("1я", "1", "end 1"));
+    EXPECT_THAT(heard, ElementsAre("2", "2я", "2", "end 2"));
 }
