@@ -117,6 +117,8 @@ public:
 
     /// `now` is a stamp of `DateTimeService`.
     bool ShouldShowRateUs(std::int64_t now) const;
+    /// Has the menu ask for a rating on the next return to the battle page, if it is time to.
+    void ArmRateUsIfDue(std::int64_t now) { ShowRateUsScreenWhenExitToMainScreen |= ShouldShowRateUs(now); }
 
 private:
     void ApplyTimeScale();

@@ -1,0 +1,29 @@
+#include "game/ui/main_menu/base_upgrade/BaseUpgradeContainer.h"
+
+#include "game/ui/kit/Punch.h"
+#include "game/ui/kit/Texts.h"
+
+BaseUpgradeContainer::BaseUpgradeContainer(Node& node, std::string_view icon, Color color, const std::string& key)
+    : Component(node) {
+    AddWell(node, "Well", Fill());
+    Node& tile = AddTile(node, "Tile", At(Anchor::Left, {112, 0}, {192, 208}), color).GetNode();
+    AddHalo(tile, Centered({0, 0}, {160, 160}));
+    _icon = &AddIcon(tile, icon, Centered({0, 0}, {136, 136})).GetNode();
+
+    Node& details = node.AddChild("Details", Fill(228, 14, 16, 16));
+    AddLabel(details, "NameLabel", TopBand(46), Theme::OnCream(36, Anchor::Left), key);
+    AddLabel(details, "DescriptionLabel", TopBand(58, 46), Theme::OnCream(23, Anchor::TopLeft), key + ".description");
+    _profitLabel = &AddLabel(details, "ProfitLabel", At(Anchor::BottomLeft, {96, 52}, {192, 80}),
+                             Theme::Outlined(50, White, Anchor::Left));
+    _upgradeButton = &details.Create<PriceButton>("UpgradeButton", At(Anchor::BottomRight, {-108, 50}, {216, 100}));
+}
+
+void BaseUpgradeContainer::Init(std::string_view profitText, std::string_view costText, bool canBuy) {
+    _profitLabel->SetText(profitText);
+    _upgradeButton->SetPrice(WithEmoji(Emoji::Coin, costText), canBuy);
+}
+
+void BaseUpgradeContainer::PlayUpgradeAnimation() {
+    Punch(*_icon, 1.3f);
+    Punch(_profitLabel->GetNode(), 1.15f);
+}

@@ -1,0 +1,86 @@
+#include "game/ui/main_menu/base_upgrade/BaseUpgradeSubScreen.h"
+
+#include "game/content/LevelTimeLinesDataSO.h"
+#include "game/core/Amounts.h"
+#include "game/core/NumberFormatter.h"
+#include "game/core/SharedData.h"
+#include "game/services/analytics/AnalyticsService.h"
+#include "game/signals/BattleSignals.h"
+#include "game/signals/RefreshSignals.h"
+#include "game/ui/main_menu/base_upgrade/BaseUpgradeContainer.h"
+
+#include <cmath>
+
+BaseUpgradeSubScreen::BaseUpgradeSubScreen(Node& node, const GameServices& services)
+    : MainMenuSubScreenBase(node, services) {
+    BuildLayout();
+    OnClick(_foodUpgradeContainer->UpgradeButton(), this, &BaseUpgradeSubScreen::OnFoodUpgradeClicked);
+    OnClick(_healthUpgradeContainer->UpgradeButton(), this, &BaseUpgradeSubScreen::OnHealthUpgradeClicked);
+}
+
+void BaseUpgradeSubScreen::Init() {
+    InitFoodUpgradeContainer();
+    InitHealthUpgradeContainer();
+}
+
+void BaseUpgradeSubScreen::OnEnable() {
+    Listen<LocalizationChangedSignal>([this] { Init(); });
+    Listen<UpdateCurrencySignal>([this] { Init(); });
+}
+
+void BaseUpgradeSubScreen::InitFoodUpgradeContainer() {
+    const SharedData& sharedData = _services.sharedData;
+    const GainResourcesData& food = sharedData.CurStage().gainResourcesData;
+    const int level = sharedData.CurrentTimeLineSaveData().gainResourceUpgradeLevel;
+    const float speed = food.gainResourceBaseSpeed + food.gainResourcePerUpgradeIncrease * level;
+    _foodUpgradeContainer->Init(fmt::format("{}/{}", std::round(speed * 100) / 100, Localize("seconds_count")),
+                                NumberFormatter::FormatNumber(sharedData.FoodGenerationUpgradeCost()),
+                                sharedData.CanUpgradeFoodGeneration());
+}
+
+void BaseUpgradeSubScreen::InitHealthUpgradeContainer() {
+    const SharedData& sharedData = _services.sharedData;
+    const StageBase& base = sharedData.CurStage().stageBase;
+    const int level = sharedData.CurrentTimeLineSaveData().stageBaseLevel;
+    const float health = base.basePlayerHealth + base.playerHealthPerLevel * level;
+    _healthUpgradeContainer->Init(fmt::format("{:.7g}", health),
+                                  NumberFormatter::FormatNumber(sharedData.BaseHealthUpgradeCost()),
+                                  sharedData.CanUpgradeBaseHealth());
+}
+
+void BaseUpgradeSubScreen::OnFoodUpgradeClicked() {
+    if (!TryPay(_services.sharedData.FoodGenerationUpgradeCost()))
+        return;
+    LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
+    Credit(timeLine.gainResourceUpgradeLevel);
+    FinishUpgrade("meat_production_upgrade", timeLine.playerStageId, timeLine.gainResourceUpgradeLevel);
+    _foodUpgradeContainer->PlayUpgradeAnimation();
+}
+
+void BaseUpgradeSubScreen::OnHealthUpgradeClicked() {
+    if (!TryPay(_services.sharedData.BaseHealthUpgradeCost()))
+        return;
+    LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
+    Credit(timeLine.stageBaseLevel);
+    FinishUpgrade("base_upgrade", Save().globalStage, timeLine.stageBaseLevel);
+    Fire<BaseHealthUpgradeSignal>();
+    _healthUpgradeContainer->PlayUpgradeAnimation();
+}
+
+bool BaseUpgradeSubScreen::TryPay(int cost) {
+    if (Save().coins < cost) {
+        PlaySound(SoundType::BlockedButtonClick);
+        return false;
+    }
+    PlaySound(SoundType::BuyClick);
+    Save().coins -= cost;
+    return true;
+}
+
+void BaseUpgradeSubScreen::FinishUpgrade(const std::string& eventName, int stage, int level) {
+    _services.analyticsService.SendCustomAnalyticsEvent(eventName,
+                                                        fmt::format("Stage: {}, Upgrade level: {}", stage, level));
+    WriteSave();
+    Fire<UpdateCurrencySignal>();
+    Fire<UpdateAlertImagesSignal>();
+}

@@ -1,0 +1,116 @@
+#include "game/ui/main_menu/evolution/EvolutionSubScreen.h"
+
+#include "game/content/Content.h"
+#include "game/core/DateTimeService.h"
+#include "game/core/Amounts.h"
+#include "game/core/NumberFormatter.h"
+#include "game/core/SharedData.h"
+#include "game/services/analytics/AnalyticsService.h"
+#include "game/signals/FlowSignals.h"
+#include "game/signals/RefreshSignals.h"
+#include "game/signals/SkillSignals.h"
+#include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/Punch.h"
+#include "game/ui/kit/Texts.h"
+#include "game/ui/main_menu/evolution/StageContainer.h"
+
+namespace {
+
+/// Only for show: no rule of the battle uses it.
+float DifficultyOf(int timeLineId) {
+    return timeLineId == 1 ? 1.1f : timeLineId == 2 ? 1.2f : 1.0f;
+}
+
+} // namespace
+
+EvolutionSubScreen::EvolutionSubScreen(Node& node, const GameServices& services)
+    : MainMenuSubScreenBase(node, services) {
+    BuildLayout();
+    OnClick(*_evaluateButton, this, &EvolutionSubScreen::OnEvaluateClicked);
+}
+
+void EvolutionSubScreen::Init() {
+    const LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
+    const std::vector<LevelStage>& stages = _services.content.timeLines.timeLines.at(timeLine.timeLineId).stages;
+    const bool hasNext = timeLine.playerStageId + 1 < std::ssize(stages);
+
+    _nextStageContainer->SetActive(hasNext);
+    _betweenContainer->SetActive(hasNext);
+    _evaluateBlock->SetActive(hasNext);
+    _lastStageLabel->SetActive(!hasNext);
+
+    _curStageContainer->Init(_services.sharedData.CurStage());
+    if (hasNext) {
+        const LevelStage& next = stages[timeLine.playerStageId + 1];
+        _nextStageContainer->Init(next);
+        _evolutionCost = next.cost;
+        UpdatePrice();
+    }
+    UpdateDifficulty();
+}
+
+void EvolutionSubScreen::OnEnable() {
+    Listen<LocalizationChangedSignal>([this] { OnLocalizationChanged(); });
+    Listen<UpdateCurrencySignal>([this] { UpdatePrice(); });
+    Listen<ReInitEvolutionSubScreenSignal>([this] {
+        Init();
+        Punch(_curStageContainer->GetNode());
+    });
+}
+
+void EvolutionSubScreen::UpdatePrice() {
+    _evaluateButton->SetPrice(WithEmoji(Emoji::CoinDark, NumberFormatter::FormatNumber(_evolutionCost)),
+                              Save().coins >= _evolutionCost);
+}
+
+void EvolutionSubScreen::UpdateDifficulty() {
+    _difficultyLabel->SetText(
+        fmt::format("{} x {:.1f}", Localize("Difficulti"), DifficultyOf(Save().currentTimeLineId)));
+}
+
+void EvolutionSubScreen::OnLocalizationChanged() {
+    _curStageContainer->UpdateLocalization();
+    _nextStageContainer->UpdateLocalization();
+    UpdateDifficulty();
+}
+
+void EvolutionSubScreen::OnEvaluateClicked() {
+    SharedData& sharedData = _services.sharedData;
+    if (!sharedData.CanEvaluate()) {
+        PlaySound(SoundType::BlockedButtonClick);
+        return;
+    }
+    PlaySound(SoundType::BuyClick);
+    AdvanceSaveToNextStage();
+    Fire<CheckSkillsUnlockSignal>();
+    Save().stageTry = -1;
+    WriteSave();
+
+    Fire<UpdateCurrencySignal>();
+    Fire<BeforeStageEvaluateSignal>();
+    Fire<StageEvaluateSignal>();
+    Fire<UpdateAlertImagesSignal>();
+    _services.analyticsService.SendCustomAnalyticsEvent("evolution", fmt::format("Stage id: {}", Save().globalStage));
+    sharedData.ArmRateUsIfDue(_services.dateTimeService.GetTimeStamp());
+}
+
+void EvolutionSubScreen::AdvanceSaveToNextStage() {
+    LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
+    ++timeLine.playerStageId;
+    timeLine.enemyStageId = 0;
+    timeLine.hasFoughtEqualStageEnemy = false;
+    timeLine.openedCharacters = {0};
+    timeLine.gainResourceUpgradeLevel = 0;
+    timeLine.stageBaseLevel = 0;
+    timeLine.stageTryCount = 0;
+
+    SaveData& save = Save();
+    const std::int64_t now = _services.dateTimeService.GetTimeStamp();
+    save.coins = 0;
+    Credit(save.globalStage);
+    save.currentQuestId = 0;
+    save.currentQuestProgress = 0;
+    save.lastQuestPickedTime = now;
+    save.todayPlayTimeStamp = now;
+    save.dailyPlayedTimes = 1;
+}

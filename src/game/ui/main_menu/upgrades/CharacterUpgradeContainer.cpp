@@ -1,0 +1,40 @@
+#include "game/ui/main_menu/upgrades/CharacterUpgradeContainer.h"
+
+#include "game/content/Character.h"
+#include "game/core/NumberFormatter.h"
+#include "game/core/ResourcesService.h"
+#include "game/core/SharedData.h"
+#include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/Texts.h"
+
+#include <algorithm>
+
+CharacterUpgradeContainer::CharacterUpgradeContainer(Node& node, const GameServices& services,
+                                                     const Character& character, int position)
+    : View(node, services), _character(character), _position(position) {
+    BuildLayout();
+    SetPortrait(services.resourcesService.LoadSprite(character.uiSpriteReference, true));
+    UpdateView();
+}
+
+Button& CharacterUpgradeContainer::BuyButton() const {
+    return *_buyButton;
+}
+
+bool CharacterUpgradeContainer::IsOpened() const {
+    return std::ranges::count(_services.sharedData.CurrentTimeLineSaveData().openedCharacters, _position) > 0;
+}
+
+bool CharacterUpgradeContainer::IsAffordable() const {
+    return Save().coins >= _character.unlockCost;
+}
+
+void CharacterUpgradeContainer::UpdateView() {
+    const bool opened = IsOpened();
+    const bool affordable = IsAffordable();
+    _charNameContainer->SetActive(opened);
+    _buyButton->SetActive(!opened);
+    _buyButton->SetInteractable(!opened && affordable);
+    _buyButton->SetPrice(WithEmoji(Emoji::Coin, NumberFormatter::FormatNumber(_character.unlockCost)), affordable);
+    ShowLook(opened, affordable);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "game/ui/main_menu/MainMenuSubScreenBase.h"
+
+class CharacterUpgradeContainer;
+
+/// The page that sells the unit types of the player's stage. Its cards exist only while it is shown.
+class UpgradesSubScreen : public MainMenuSubScreenBase {
+public:
+    UpgradesSubScreen(Node& node, const GameServices& services);
+
+    void Hide() override;
+
+private:
+    void BuildLayout();
+    /// Adds a card for each unit of the stage, and makes the panel as tall as they need.
+    void AddCards();
+
+    void Init() override;
+    void OnEnable() override;
+
+    void UpdateStageName();
+    void UpdateCards();
+    void OnCharBuyClicked(CharacterUpgradeContainer& card);
+    void SendCharacterPurchaseAnalyticsEvent(const CharacterUpgradeContainer& card) const;
+
+    Node* _content = nullptr;
+    Label* _stageNameLabel = nullptr;
+    Node* _cardsParent = nullptr;
+    std::vector<CharacterUpgradeContainer*> _characterUpgradeContainers;
+};

@@ -1,0 +1,39 @@
+#include "engine/widgets/Layouts.h"
+#include "game/content/Content.h"
+#include "game/core/SharedData.h"
+#include "game/ui/kit/Kit.h"
+#include "game/ui/main_menu/upgrades/CharacterUpgradeContainer.h"
+#include "game/ui/main_menu/upgrades/UpgradesSubScreen.h"
+
+namespace {
+
+constexpr int Columns = 3;
+constexpr float Spacing = 12;
+constexpr float Width = 722;
+constexpr float HeaderHeight = 96;
+constexpr float FooterHeight = 100;
+
+} // namespace
+
+void UpgradesSubScreen::BuildLayout() {
+    _content = &AddFittedBox(GetNode(), "Content", {Width, HeaderHeight + FooterHeight});
+    Node& panel = AddPanel(*_content, "Panel", Fill(0, 0, 0, 6)).GetNode();
+    _stageNameLabel = &AddLabel(panel, "StageNameLabel", TopBand(64, 22, 40), Theme::OnCream(40));
+    _cardsParent =
+        &panel.Create<GridLayout>("Cards", Fill(0, HeaderHeight, 0, FooterHeight - 6), Columns, Vec2{Spacing}).GetNode();
+    AddLabel(panel, "HintLabel", BottomBand(60, 28, 36), Theme::OnCream(26), "upgrades.hint");
+}
+
+void UpgradesSubScreen::AddCards() {
+    constexpr Vec2 CardSize = CharacterUpgradeContainer::Size;
+    int position = 0;
+    for (const int id : _services.sharedData.CurStage().characters) {
+        const Character& character = _services.content.characters.GetCharacterData(id, Save().currentTimeLineId);
+        _characterUpgradeContainers.push_back(&_cardsParent->Create<CharacterUpgradeContainer>(
+            fmt::format("CharacterUpgradeContainer{}", position), Centered({0, 0}, CardSize), _services, character,
+            position));
+        ++position;
+    }
+    const int rows = (position + Columns - 1) / Columns;
+    _content->SetSize({Width, HeaderHeight + rows * (CardSize.y + Spacing) - Spacing + FooterHeight});
+}
