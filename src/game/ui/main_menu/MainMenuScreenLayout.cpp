@@ -3,11 +3,14 @@
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "game/ui/main_menu/MainMenuSubScreenBase.h"
 #include "game/ui/main_menu/MenuMetrics.h"
+#include "game/ui/main_menu/base_upgrade/BaseUpgradeSubScreen.h"
 #include "game/ui/main_menu/battle/BattleSubScreen.h"
+#include "game/ui/main_menu/evolution/EvolutionSubScreen.h"
 #include "game/ui/main_menu/spawn/GameBottomPanel.h"
 #include "game/ui/main_menu/speed_boost/SpeedBoosterWidgetView.h"
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
 #include "game/ui/main_menu/top/TopPanel.h"
+#include "game/ui/main_menu/upgrades/UpgradesSubScreen.h"
 
 using namespace MenuMetrics;
 
@@ -30,9 +33,9 @@ void MainMenuScreen::BuildLayout() {
     constexpr Placement AboveSubTabs = Fill(0, TopHeight, 0, TabsHeight + SelectedTabRise + SubTabsHeight);
     BuildBattleInterface(safeArea);
 
-    AddPage<MainMenuSubScreenBase>(safeArea, Upgrades, "UpgradesSubScreen", AboveSubTabs);
-    AddPage<MainMenuSubScreenBase>(safeArea, Evolution, "EvolutionSubScreen", AboveSubTabs);
-    AddPage<MainMenuSubScreenBase>(safeArea, BaseUpgrade, "BaseUpgradeSubScreen", AboveSubTabs);
+    AddPage<UpgradesSubScreen>(safeArea, Upgrades, "UpgradesSubScreen", AboveSubTabs);
+    AddPage<EvolutionSubScreen>(safeArea, Evolution, "EvolutionSubScreen", AboveSubTabs);
+    AddPage<BaseUpgradeSubScreen>(safeArea, BaseUpgrade, "BaseUpgradeSubScreen", AboveSubTabs);
     AddPage<MainMenuSubScreenBase>(safeArea, Timeline, "TimelineSubScreen", AboveTabs);
 
     AddPage<MainMenuSubScreenBase>(safeArea, Skills, "SkillsSubScreen", AboveSubTabs);

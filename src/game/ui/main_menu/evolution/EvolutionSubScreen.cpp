@@ -1,8 +1,8 @@
 #include "game/ui/main_menu/evolution/EvolutionSubScreen.h"
 
 #include "game/content/Content.h"
-#include "game/core/DateTimeService.h"
 #include "game/core/Amounts.h"
+#include "game/core/DateTimeService.h"
 #include "game/core/NumberFormatter.h"
 #include "game/core/SharedData.h"
 #include "game/services/analytics/AnalyticsService.h"

@@ -20,7 +20,8 @@ void UpgradesSubScreen::BuildLayout() {
     Node& panel = AddPanel(*_content, "Panel", Fill(0, 0, 0, 6)).GetNode();
     _stageNameLabel = &AddLabel(panel, "StageNameLabel", TopBand(64, 22, 40), Theme::OnCream(40));
     _cardsParent =
-        &panel.Create<GridLayout>("Cards", Fill(0, HeaderHeight, 0, FooterHeight - 6), Columns, Vec2{Spacing}).GetNode();
+        &panel.Create<GridLayout>("Cards", Fill(0, HeaderHeight, 0, FooterHeight - 6), Columns, Vec2{Spacing})
+             .GetNode();
     AddLabel(panel, "HintLabel", BottomBand(60, 28, 36), Theme::OnCream(26), "upgrades.hint");
 }
 
