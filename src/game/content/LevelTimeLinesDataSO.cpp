@@ -53,6 +53,7 @@ void LevelStage::Fields(RecordVisitor& field) {
 void LevelTimeLine::Fields(RecordVisitor& field) {
     field("name", name);
     field("localizationKey", localizationKey);
+    field("uiSpriteLink", uiSpriteLink);
     field("cost", cost);
     field("stages", stages);
 }

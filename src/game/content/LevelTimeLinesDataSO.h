@@ -88,6 +88,8 @@ struct LevelStage {
 struct LevelTimeLine {
     std::string name;
     std::string localizationKey;
+    /// The picture of its slide and of its popups.
+    std::string uiSpriteLink;
     /// Only a column of the balance sheet.
     int cost = 0;
     std::vector<LevelStage> stages;

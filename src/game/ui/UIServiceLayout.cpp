@@ -1,10 +1,18 @@
 #include "engine/widgets/TouchBlocker.h"
 #include "game/ui/UIService.h"
+#include "game/ui/announcements/GameCompleteScreen.h"
+#include "game/ui/announcements/NewTimeLineInfoScreen.h"
+#include "game/ui/announcements/SwitchToNextTimeLineScreen.h"
+#include "game/ui/confirmations/EndGameResetScreen.h"
+#include "game/ui/confirmations/ExitGameScreen.h"
+#include "game/ui/confirmations/ResetProgressScreen.h"
 #include "game/ui/item_unlock/ItemUnlockScreen.h"
+#include "game/ui/language/ChoseLanguageScreen.h"
 #include "game/ui/loading/LoadingScreen.h"
 #include "game/ui/loading/SwitchTimeLineLoadingScreen.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "game/ui/result/WinScreen.h"
+#include "game/ui/settings/SettingsScreen.h"
 
 namespace {
 
@@ -33,7 +41,15 @@ void UIService::Build(Node& canvas, const GameServices& services) {
     _mainMenu = &AddScreen<MainMenuScreen>(screens, ScreenType::MainMenuScreen, Menu);
 
     AddScreen<WinScreen>(screens, ScreenType::WinScreen, Popups);
+    AddScreen<SettingsScreen>(screens, ScreenType::Settings, Popups);
+    AddScreen<ChoseLanguageScreen>(screens, ScreenType::ChoseLanguageScreen, Popups);
+    AddScreen<ResetProgressScreen>(screens, ScreenType::ResetProgress, Popups);
+    AddScreen<ExitGameScreen>(screens, ScreenType::ExitGame, Popups);
+    AddScreen<EndGameResetScreen>(screens, ScreenType::EndGameReset, Popups);
     // A load can show several of these at once.
+    AddScreen<GameCompleteScreen>(screens, ScreenType::GameComplete, Popups);
+    AddScreen<SwitchToNextTimeLineScreen>(screens, ScreenType::SwitchToNextTimeLine, Popups);
+    AddScreen<NewTimeLineInfoScreen>(screens, ScreenType::NewTimeLineInfo, Popups);
     AddScreen<ItemUnlockScreen>(screens, ScreenType::ItemUnlockScreen, Popups);
 
     AddScreen<LoadingScreen>(screens, ScreenType::LoadingScreen, Transitions);

@@ -9,6 +9,7 @@
 #include "game/ui/main_menu/spawn/GameBottomPanel.h"
 #include "game/ui/main_menu/speed_boost/SpeedBoosterWidgetView.h"
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
+#include "game/ui/main_menu/timeline/TimelineSubScreen.h"
 #include "game/ui/main_menu/top/TopPanel.h"
 #include "game/ui/main_menu/upgrades/UpgradesSubScreen.h"
 
@@ -36,7 +37,7 @@ void MainMenuScreen::BuildLayout() {
     AddPage<UpgradesSubScreen>(safeArea, Upgrades, "UpgradesSubScreen", AboveSubTabs);
     AddPage<EvolutionSubScreen>(safeArea, Evolution, "EvolutionSubScreen", AboveSubTabs);
     AddPage<BaseUpgradeSubScreen>(safeArea, BaseUpgrade, "BaseUpgradeSubScreen", AboveSubTabs);
-    AddPage<MainMenuSubScreenBase>(safeArea, Timeline, "TimelineSubScreen", AboveTabs);
+    AddPage<TimelineSubScreen>(safeArea, Timeline, "TimelineSubScreen", AboveTabs);
 
     AddPage<MainMenuSubScreenBase>(safeArea, Skills, "SkillsSubScreen", AboveSubTabs);
 

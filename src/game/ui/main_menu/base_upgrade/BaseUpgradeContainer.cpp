@@ -10,12 +10,12 @@ BaseUpgradeContainer::BaseUpgradeContainer(Node& node, std::string_view icon, Co
     AddHalo(tile, Centered({0, 0}, {160, 160}));
     _icon = &AddIcon(tile, icon, Centered({0, 0}, {136, 136})).GetNode();
 
-    Node& details = node.AddChild("Details", Fill(228, 14, 16, 16));
-    AddLabel(details, "NameLabel", TopBand(46), Theme::OnCream(36, Anchor::Left), key);
-    AddLabel(details, "DescriptionLabel", TopBand(58, 46), Theme::OnCream(23, Anchor::TopLeft), key + ".description");
-    _profitLabel = &AddLabel(details, "ProfitLabel", At(Anchor::BottomLeft, {96, 52}, {192, 80}),
+    AddLabel(node, "NameLabel", Fill(228, 14, 16, 180), Theme::OnCream(36, Anchor::Left), key);
+    AddLabel(node, "DescriptionLabel", Fill(228, 60, 16, 120), Theme::OnCream(23, Anchor::TopLeft),
+             key + ".description");
+    _profitLabel = &AddLabel(node, "ProfitLabel", At(Anchor::BottomLeft, {324, 68}, {192, 80}),
                              Theme::Outlined(50, White, Anchor::Left));
-    _upgradeButton = &details.Create<PriceButton>("UpgradeButton", At(Anchor::BottomRight, {-108, 50}, {216, 100}));
+    _upgradeButton = &node.Create<PriceButton>("UpgradeButton", At(Anchor::BottomRight, {-124, 66}, {216, 100}));
 }
 
 void BaseUpgradeContainer::Init(std::string_view profitText, std::string_view costText, bool canBuy) {

@@ -1,0 +1,88 @@
+#include "game/content/LanguageType.h"
+#include "game/signals/ScreenSignals.h"
+#include "tests/scenarios/Scenario.h"
+
+namespace {
+
+using Popups = Scenario;
+
+TEST_F(Popups, SettingsPauseTheGameAndKeepTheSwitches) {
+    Start();
+    Tap("SettingsButton");
+    EXPECT_TRUE(Game().sharedData.IsPaused());
+    EXPECT_FALSE(Player().IsVisible("ExitLevelButton"));
+    EXPECT_FALSE(Player().IsVisible("WebsiteButton"));
+
+    Tap("MusicToggle/ToggleButton");
+    Wait(0.3);
+    EXPECT_FALSE(StoredSave().music);
+    EXPECT_TRUE(StoredSave().sounds);
+    const auto knobX = [&](const std::string& toggle) {
+        return Player().Find(toggle + "/ToggleButton/Face/ToggleImage").shown.Center().x;
+    };
+    EXPECT_LT(knobX("MusicToggle"), knobX("SoundsToggle") - 50);
+
+    Tap("Settings/Panel/CloseButton");
+    EXPECT_TRUE(Player().WaitUntil([&] { return !Game().sharedData.IsPaused(); }, 1));
+}
+
+TEST_F(Popups, AChosenLanguageIsKeptAndLeadsBackToThePausedSettings) {
+    options.stored[LanguageKey] = "Elvish";
+    Start();
+    Tap("SettingsButton");
+    Tap("LanguageButton");
+    EXPECT_FALSE(Player().IsVisible("Checkmark"));
+
+    Tap("GermanButton");
+    EXPECT_TRUE(Player().IsVisible("GermanButton/Face/Top/Checkmark"));
+    // Before the settings have faded out.
+    Tap("ChoseLanguageScreen/Panel/CloseButton");
+    Wait(1);
+    EXPECT_TRUE(IsShown(ScreenType::Settings));
+    EXPECT_TRUE(Game().sharedData.IsPaused());
+
+    Player().Restart();
+    EXPECT_EQ(Player().GetEngine().GetLocalization().Language(), "German");
+}
+
+TEST_F(Popups, ProgressIsResetOnlyWhenConfirmed) {
+    Start([](SaveData& save) { SetStage(save, 3); });
+    Tap("SettingsButton");
+    Tap("Settings/Panel/ResetProgressButton");
+    Tap("CancelButton");
+    Player().Tap("ResetProgress/Panel/ResetProgressButton");
+    Wait(3);
+    EXPECT_EQ(Save().globalStage, 3) << "a cancelled popup took a tap while it faded";
+
+    Tap("Settings/Panel/ResetProgressButton");
+    Tap("ResetProgress/Panel/ResetProgressButton");
+    EXPECT_TRUE(Player().WaitUntil([&] { return Save().globalStage == 0 && !Game().sharedData.IsPaused(); }));
+}
+
+TEST_F(Popups, ABattleCanBeLeftThroughTheSettings) {
+    Start();
+    StartBattle();
+    Fire(ShowScreenSignal{ScreenType::Settings});
+    EXPECT_FALSE(Player().IsVisible("ResetProgressButton"));
+    Tap("ExitLevelButton");
+    Tap("ExitButton");
+    WaitForMenu();
+    EXPECT_FALSE(Game().sharedData.InGame);
+    EXPECT_FALSE(Game().sharedData.IsPaused());
+}
+
+TEST_F(Popups, AFinishedTimelineLeadsToTheNextOneOnce) {
+    Start([](SaveData& save) { SetStage(save, 11); });
+    Fire(ShowScreenSignal{ScreenType::SwitchToNextTimeLine});
+    EXPECT_THAT(Player().Text("MessageLabel"), testing::HasSubstr("last lab"));
+    Tap("SwitchToNextTimeLine/Panel/NextButton");
+    EXPECT_FALSE(Player().CanTap("SwitchToNextTimeLine/Panel/NextButton"));
+
+    Player().WaitFor("NewTimeLineInfo");
+    EXPECT_EQ(Player().Text("NewTimeLineInfo/Panel/Ribbon"), "Timeline 3");
+    EXPECT_EQ(Player().Text("NewTimeLineInfo/Panel/HeadlineLabel"), "The Undergrowth");
+    Tap("NewTimeLineInfo/Panel/NextButton");
+    EXPECT_FALSE(StoredSave().needShowTimeLineInfoPopup);
+}
+
+} // namespace
