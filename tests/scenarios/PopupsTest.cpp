@@ -42,7 +42,7 @@ TEST_F(Popups, AChosenLanguageIsKeptAndLeadsBackToThePausedSettings) {
     EXPECT_TRUE(Game().sharedData.IsPaused());
 
     Player().Restart();
-    EXPECT_EQ(Player().GetEngine().GetLocalization().Language(), "German");
+    EXPECT_EQ(Player().GetEngine().GetStore().Get(LanguageKey), "German");
 }
 
 TEST_F(Popups, ProgressIsResetOnlyWhenConfirmed) {
@@ -74,6 +74,7 @@ TEST_F(Popups, ABattleCanBeLeftThroughTheSettings) {
 TEST_F(Popups, AFinishedTimelineLeadsToTheNextOneOnce) {
     Start([](SaveData& save) { SetStage(save, 11); });
     Fire(ShowScreenSignal{ScreenType::SwitchToNextTimeLine});
+    Player().WaitFor("MessageLabel");
     EXPECT_THAT(Player().Text("MessageLabel"), testing::HasSubstr("last lab"));
     Tap("SwitchToNextTimeLine/Panel/NextButton");
     EXPECT_FALSE(Player().CanTap("SwitchToNextTimeLine/Panel/NextButton"));
