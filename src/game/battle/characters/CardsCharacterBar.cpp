@@ -6,7 +6,7 @@
 namespace {
 
 /// In hundredths of a world unit.
-constexpr float IconSize = 46;
+constexpr float IconSize = 40;
 
 // Seconds of game time.
 constexpr float FadeInAt = 1;

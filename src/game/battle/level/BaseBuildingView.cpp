@@ -18,7 +18,7 @@ constexpr float Footing = 0.2f;
 /// Larger than any building.
 constexpr Vec2 Plot{8, 8};
 /// How far flags and aerials may rise above a base's `height`.
-constexpr float Trimmings = 0.9f;
+constexpr float Trimmings = 0.5f;
 constexpr float BarFadeSeconds = 0.73f;
 
 constexpr HealthBarSettings Bar{.size = {256, 50}, .frameWidth = 6, .lowHealthValue = 10};

@@ -1,0 +1,14 @@
+#pragma once
+
+// What a battle relies on in the templates of its units, shots, bases, sceneries and effects.
+
+#include "game/content/checks/ContentReport.h"
+
+class Assets;
+struct Content;
+
+/// Every template reads, names files that exist, and asks only for hit effects that there are.
+void CheckBattleTemplates(const Content& content, Assets& assets, ContentReport& report);
+/// Every base and cloud file has its pieces. This parses the art, which takes too long for the start-up, as does
+/// `CheckAnimations` for the units' sequences and attack frames.
+void CheckBattleArt(const Content& content, Assets& assets, ContentReport& report);
