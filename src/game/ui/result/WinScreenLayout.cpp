@@ -57,7 +57,6 @@ void WinScreen::BuildLayout() {
     _titleLabel->SetStyle(Theme::Outlined(56));
     _backStage = &GetNode().AddChild("BackStage");
     _backStage->SetSiblingIndex(_panel->SiblingIndex());
-    _frontStage = &GetNode().AddChild("FrontStage");
 
     _messageLabel = &AddLabel(*_panel, "MessageLabel", TopBand(80, 60, 40), Theme::OnCream(30));
 
@@ -72,14 +71,15 @@ void WinScreen::BuildLayout() {
     _cardMultiplierBonusText =
         &AddLabel(bonus, "CardMultiplierBonusText", Centered({0, 0}, {124, 44}), Theme::Outlined(32));
 
-    _closeButton = &AddTextButton(*_panel, "CloseButton", At(Anchor::Bottom, {0, 94}, {360, 108}), ButtonColor::Green,
+    _closeButton = &AddTextButton(GetNode(), "CloseButton", Centered({0, PanelY - 156}, {360, 108}), ButtonColor::Green,
                                   "result.collect", 46);
+    _frontStage = &GetNode().AddChild("FrontStage");
 }
 
 void WinScreen::PlayVictory() {
     TintRibbon(*_titleLabel, Rgb(0x3d9bff));
     _closeButton->SetColor(ButtonColor::Green);
-    _panel->SetScale(0.7f);
+    _panel->SetScale(0.85f);
     _panel->Play(RealTime, ScaleTo(*_panel, 1, 0.4f, Ease::OutBack));
 
     AddRays(*_backStage, Centered(CrestCenter, {900, 900}));
@@ -94,7 +94,7 @@ void WinScreen::PlayVictory() {
 void WinScreen::PlayDefeat() {
     TintRibbon(*_titleLabel, Rgb(0x7d7599));
     _closeButton->SetColor(ButtonColor::Blue);
-    _panel->SetY(PanelY + 50);
+    _panel->SetY(PanelY + 30);
     _panel->Play(RealTime, MoveYTo(*_panel, PanelY, 0.6f, Ease::OutCubic));
 
     StartRain(*_backStage);

@@ -21,8 +21,6 @@ void CoinsCollected::Show() {
 
 void CoinsCollected::UpdateCoinsCollectedText(const CoinCollectedBattleSignal& signal) {
     const int count = signal.TotalCoinsCollectedInBattle;
-    if (count < _currentCollectCount)
-        return;
     if (signal.Delay > 0)
         _tasksWhileEnabled.After(RealSeconds(signal.Delay), [this, count] { Collect(count); });
     else
@@ -35,6 +33,8 @@ void CoinsCollected::ShowCount(int count) {
 }
 
 void CoinsCollected::Collect(int count) {
+    if (count < _currentCollectCount)
+        return;
     ShowCount(count);
     Node& node = GetNode();
     node.KillTweens();

@@ -10,9 +10,9 @@ SpawnCharacterButton::SpawnCharacterButton(Node& node, const Character& characte
     Node& card = _mainContainer;
     const Picture background = UiPicture(node, "battle/unit_card");
     _activeImage = &card.Create<Image>("ActiveImage", Fill(), background, NineSlice{36}).GetNode();
-    _inactiveImage = &card.Create<Image>("InactiveImage", Fill(), background, NineSlice{36}, Theme::Locked).GetNode();
+    _inactiveImage = &card.Create<Image>("InactiveImage", Fill(), background, NineSlice{36}, Rgb(0xc4c0ff)).GetNode();
     card.Create<Image>("CharImage", Fill(14, 10, 14, 42), std::move(portrait));
-    _inactiveFrontImage = &AddWell(card, "InactiveFrontImage", Fill(2), WithAlpha(Theme::Ink, 0.5f)).GetNode();
+    _inactiveFrontImage = &AddWell(card, "InactiveFrontImage", Fill(2), WithAlpha(Theme::Ink, 0.42f)).GetNode();
     Node& pill = AddWell(card, "Cost", At(Anchor::Bottom, {0, 32}, {124, 42}), Theme::Ink).GetNode();
     _costLabel = &AddLabel(pill, "CostLabel", Fill(8, 0, 8, 0), Theme::Outlined(32));
     _costLabel->SetText(WithEmoji(Emoji::Meat, character.spawnCost));

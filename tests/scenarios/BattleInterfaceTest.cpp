@@ -1,0 +1,212 @@
+#include "game/battle/level/LevelViewController.h"
+#include "game/signals/BattleSignals.h"
+#include "game/signals/FlowSignals.h"
+#include "game/signals/ScreenSignals.h"
+#include "game/ui/main_menu/MainMenuScreen.h"
+#include "game/ui/main_menu/battle/BattleSubScreen.h"
+#include "tests/scenarios/Scenario.h"
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class BattleInterface : public Scenario {
+protected:
+    LevelViewController& Level() { return *Game().sharedData.LevelController; }
+    MainMenuScreen& Menu() { return Game().uiService.MainMenu(); }
+
+    void LeaveBattle() {
+        Fire<QuitBattleSignal>();
+        Wait(1);
+        WaitForMenu();
+    }
+};
+
+TEST_F(BattleInterface, PlayStartsOneBattleAndHandsTheMenuOver) {
+    Start([](SaveData& save) { save.playedTimes = 4; });
+    int starts = 0;
+    const Subscription counting = Game().signalBus.Subscribe<StartGameSignal>([&] { ++starts; });
+    Tap("PlayButton");
+    Menu().BattlePage().PlayButton().Clicked();
+    EXPECT_EQ(starts, 1);
+
+    Wait(3.5);
+    EXPECT_EQ(Player().Text("FightLabel"), "Battle 5");
+    EXPECT_TRUE(Player().IsVisible("SpawnButton0"));
+    EXPECT_FALSE(Player().IsVisible("TabBattle"));
+    EXPECT_FALSE(Player().IsVisible("PlayButton"));
+
+    // Leaving in the middle of the splash leaves none of it behind.
+    LeaveBattle();
+    for (const char* name : {"FightLabel", "SpawnButton0", "CoinsCollected", "RewardedMeatButton"})
+        EXPECT_FALSE(Player().IsVisible(name)) << name;
+    StartBattle();
+    EXPECT_EQ(starts, 2);
+}
+
+TEST_F(BattleInterface, SpawnButtonsFollowTheFoodAndTheUnitsOwned) {
+    Start();
+    StartBattle();
+    EXPECT_FALSE(Player().IsVisible("SpawnButton1"));
+    LeaveBattle();
+    Game().sharedData.CurrentTimeLineSaveData().openedCharacters = {0, 2};
+    StartBattle();
+
+    const Character& heavy = Game().content.characters.GetCharacterData(2, 0);
+    Level().StopGainResource();
+    Level().OnResourceFillChanged(0, heavy.spawnCost - 1);
+    EXPECT_TRUE(Player().CanTap("SpawnButton0"));
+    EXPECT_FALSE(Player().CanTap("SpawnButton1"));
+    Level().OnResourceFillChanged(0, heavy.spawnCost);
+    EXPECT_EQ(Player().Text("ResourceGainButton"), std::to_string(heavy.spawnCost));
+
+    int askedFor = -1;
+    const Subscription listening = Game().signalBus.Subscribe<SpawnCharacterSignal>(
+        [&](const SpawnCharacterSignal& signal) { askedFor = signal.CharacterData.id; });
+    Tap("SpawnButton1");
+    EXPECT_EQ(askedFor, heavy.id);
+}
+
+TEST_F(BattleInterface, TheCoinCounterWaitsForTheCoinAndNeverGoesDown) {
+    Start();
+    StartBattle();
+    Fire(CoinCollectedBattleSignal{.TotalCoinsCollectedInBattle = 12, .Delay = 1});
+    Fire(CoinCollectedBattleSignal{.TotalCoinsCollectedInBattle = 9, .Delay = 1.2f});
+    EXPECT_THAT(Player().Text("CoinsCollected"), EndsWith(" 0"));
+    Wait(1.5);
+    Fire(CoinCollectedBattleSignal{.TotalCoinsCollectedInBattle = 5});
+    EXPECT_THAT(Player().Text("CoinsCollected"), EndsWith(" 12"));
+}
+
+TEST_F(BattleInterface, FoodIsOfferedFromTheThirdBattleAndReturnsLaterAfterEachAd) {
+    Start([](SaveData& save) { save.playedTimes = 1; });
+    StartBattle();
+    EXPECT_FALSE(Player().IsVisible("RewardedMeatButton"));
+    LeaveBattle();
+    StartBattle();
+    for (const double seconds : {7, 9}) {
+        Tap("RewardedMeatButton");
+        Tap("CollectButton");
+        Wait(seconds - 0.3);
+        EXPECT_FALSE(Player().IsVisible("RewardedMeatButton"));
+        Wait(0.6);
+        EXPECT_TRUE(Player().IsVisible("RewardedMeatButton"));
+    }
+}
+
+TEST_F(BattleInterface, PlayAndTheSidePanelsWaitForTheLastPopup) {
+    for (const bool isCompleted : {false, true}) {
+        Start();
+        Save().isGameCompleted = isCompleted;
+        Menu().BattlePage().Show();
+        Fire(ScreenOpenedSignal{ScreenType::RateUsScreen});
+        Fire(ScreenOpenedSignal{ScreenType::DailyReward});
+        Fire(ScreenClosedSignal{ScreenType::RateUsScreen});
+        Wait(2);
+        EXPECT_FALSE(Player().IsVisible("PlayButton"));
+        EXPECT_FALSE(Player().IsVisible("LeftSidePanel"));
+
+        Fire(ScreenClosedSignal{ScreenType::DailyReward});
+        Wait(2);
+        EXPECT_TRUE(Player().IsVisible("LeftSidePanel"));
+        EXPECT_EQ(Player().CanTap("PlayButton"), !isCompleted);
+        EXPECT_EQ(Player().CanTap("EndGameResetButton"), isCompleted);
+    }
+}
+
+TEST_F(BattleInterface, PlayWorksAfterAPopupCutItsPopInShortAndThePageWasReopened) {
+    Start();
+    Menu().ShowPlayButtonWithAnimation();
+    Fire(ScreenOpenedSignal{ScreenType::ItemUnlockScreen});
+    Tap("TabShop");
+    Tap("TabBattle");
+    Fire(ScreenClosedSignal{ScreenType::ItemUnlockScreen});
+    StartBattle();
+}
+
+TEST_F(BattleInterface, TheResultBanksTwiceWhatItShowsOnce) {
+    Start([](SaveData& save) { save.cardSlotsData[0].cardType = CardType::WinCoinsMultiplier; });
+    for (const bool isWin : {false, true}) {
+        const int before = Save().coins;
+        StartBattle();
+        Level().AmountCoinsCollectedBattle = 100;
+        Fire(BaseDestroySignal{.IsPlayerBase = !isWin});
+        Wait(1);
+        EXPECT_EQ(Player().Text("WinScreen/Panel/Ribbon"), isWin ? "Victory!" : "Defeat");
+        EXPECT_THAT(Player().Text("AmountCollectText"), HasSubstr(">103 "));
+        EXPECT_EQ(Player().Text("CardMultiplierBonusText"), "+3");
+        Tap("WinScreen/CloseButton");
+        EXPECT_FALSE(Player().CanTap("WinScreen/CloseButton"));
+        Wait(8);
+        EXPECT_EQ(StoredSave().coins, before + 206);
+    }
+}
+
+class SpeedBoost : public BattleInterface {
+protected:
+    static constexpr std::int64_t Day = 86400;
+
+    float ExtraSpeed() { return Game().sharedData.SpeedBoostTimeScale(); }
+
+    void TakeBoost() {
+        Start([](SaveData& save) { save.playedTimes = 4; });
+        StartBattle();
+        Tap("ActivateButton");
+        Tap("CollectButton");
+        Wait(0.1);
+    }
+};
+
+TEST_F(SpeedBoost, IsOfferedFromTheFifthBattleTwiceADay) {
+    struct Case {
+        int playedBefore, used, daysAgo;
+        bool isOffered;
+        int usedAfter;
+    };
+    for (const Case& c : {Case{3, 0, 0, false, 0},
+                          {4, 1, 0, true, 1},
+                          {4, 2, 0, false, 2},
+                          {4, 2, 1, true, 0},
+                          {4, 1, 1, true, 0},
+                          {4, 2, 31, false, 2}}) {
+        SCOPED_TRACE(fmt::format("{} battles, {} boosts {} days ago", c.playedBefore, c.used, c.daysAgo));
+        Start([&](SaveData& save) {
+            save.playedTimes = c.playedBefore;
+            save.speedBoostTimeUsedTodayTimes = c.used;
+            save.lastSpeedBoostUsedTime = options.clock - c.daysAgo * Day;
+        });
+        EXPECT_FALSE(Player().IsVisible("ActivateButton"));
+        StartBattle();
+        EXPECT_EQ(Player().CanTap("ActivateButton"), c.isOffered);
+        EXPECT_EQ(Save().speedBoostTimeUsedTodayTimes, c.usedAfter);
+    }
+}
+
+TEST_F(SpeedBoost, RunsOnThroughTheMenuUntilItsTimeIsUp) {
+    TakeBoost();
+    EXPECT_EQ(Player().Text("SpeedBoostWidget"), "05m00s");
+    EXPECT_EQ(StoredSave().speedBoostTimeUsedTodayTimes, 1);
+    LeaveBattle();
+    EXPECT_EQ(ExtraSpeed(), 0.5f);
+    EXPECT_THAT(Player().Text("SpeedBoostWidget"), HasSubstr("04m5"));
+
+    StartBattle();
+    Player().GetDevice().Advance(300);
+    Wait(1.1);
+    EXPECT_EQ(ExtraSpeed(), 0);
+    EXPECT_TRUE(Player().CanTap("ActivateButton"));
+}
+
+TEST_F(SpeedBoost, EndsBehindTheLoadingScreenAndOnAReset) {
+    for (const bool isReset : {false, true}) {
+        TakeBoost();
+        if (isReset) {
+            Fire<ResetProgressSignal>();
+        } else {
+            Fire<QuitBattleSignal>();
+            Player().GetDevice().Advance(300);
+        }
+        Wait(2);
+        EXPECT_EQ(ExtraSpeed(), 0);
+        EXPECT_FALSE(Player().IsVisible("SpeedBoostWidget"));
+    }
+}
