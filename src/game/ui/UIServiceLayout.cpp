@@ -6,11 +6,13 @@
 #include "game/ui/confirmations/EndGameResetScreen.h"
 #include "game/ui/confirmations/ExitGameScreen.h"
 #include "game/ui/confirmations/ResetProgressScreen.h"
+#include "game/ui/daily_reward/DailyRewardScreen.h"
 #include "game/ui/item_unlock/ItemUnlockScreen.h"
 #include "game/ui/language/ChoseLanguageScreen.h"
 #include "game/ui/loading/LoadingScreen.h"
 #include "game/ui/loading/SwitchTimeLineLoadingScreen.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
+#include "game/ui/rate_us/RateUsScreen.h"
 #include "game/ui/result/WinScreen.h"
 #include "game/ui/settings/SettingsScreen.h"
 
@@ -51,6 +53,8 @@ void UIService::Build(Node& canvas, const GameServices& services) {
     AddScreen<SwitchToNextTimeLineScreen>(screens, ScreenType::SwitchToNextTimeLine, Popups);
     AddScreen<NewTimeLineInfoScreen>(screens, ScreenType::NewTimeLineInfo, Popups);
     AddScreen<ItemUnlockScreen>(screens, ScreenType::ItemUnlockScreen, Popups);
+    AddScreen<RateUsScreen>(screens, ScreenType::RateUsScreen, Popups);
+    AddScreen<DailyRewardScreen>(screens, ScreenType::DailyReward, Popups);
 
     AddScreen<LoadingScreen>(screens, ScreenType::LoadingScreen, Transitions);
     AddScreen<SwitchTimeLineLoadingScreen>(screens, ScreenType::SwitchToNextTimeLineLoading, Transitions);

@@ -1,0 +1,86 @@
+#include "game/signals/ScreenSignals.h"
+#include "tests/scenarios/Scenario.h"
+
+class RewardCalendar : public Scenario {
+protected:
+    static constexpr int Day = 86400;
+
+    void StartWithStreak(int streak, bool isDue, const SaveEdit& edit = {}) {
+        Start([&](SaveData& save) {
+            save.sessionsCount = 5;
+            save.dailyRewardClaimedDaysInRow = streak;
+            save.dailyRewardLastClaimTimeStamp = options.clock - (isDue ? Day : 0);
+            if (edit)
+                edit(save);
+        });
+        if (!isDue)
+            Fire(ShowScreenSignal{ScreenType::DailyReward});
+        Player().WaitFor("DailyReward");
+        Wait(1);
+    }
+
+    /// A sign per card: x is claimed, ! can be claimed, and . is locked.
+    std::string Cards() {
+        std::string signs;
+        for (int day = 0; day <= 7; ++day) {
+            const std::string card = day < 7 ? fmt::format("DayView{}", day) : "EveryDayView";
+            signs += Player().IsVisible(card + "/DoneIcon")      ? 'x'
+                     : Player().IsVisible(card + "/ClaimButton") ? '!'
+                                                                 : '.';
+        }
+        return signs;
+    }
+};
+
+TEST_F(RewardCalendar, ShowsTheStreakAndClosesOnlyWhenNothingIsDue) {
+    const struct {
+        int streak;
+        bool isDue;
+        std::string cards;
+    } cases[] = {{0, true, "!......."},
+                 {3, true, "xxx!...."},
+                 {7, false, "xxxxxxx."},
+                 {7, true, "xxxxxxx!"},
+                 {9, false, "xxxxxxxx"}};
+    for (const auto& [streak, isDue, cards] : cases) {
+        StartWithStreak(streak, isDue);
+        EXPECT_EQ(Cards(), cards);
+        EXPECT_EQ(Player().CanTap("DailyReward/Room/Board/CloseButton"), !isDue) << cards;
+    }
+    Tap("Board/CloseButton");
+    Wait(0.8);
+    EXPECT_FALSE(IsShown(ScreenType::DailyReward));
+    EXPECT_FALSE(Player().IsVisible("DailyReward"));
+}
+
+TEST_F(RewardCalendar, AClaimPaysOnceAndTheCardIsBackInItsSlotNextTime) {
+    StartWithStreak(2, true);
+    const int crystals = Save().crystals;
+    const Rect slot = Player().Find("DayView2").shown;
+    TakeEvents();
+
+    Tap("DayView2/ClaimButton");
+    Player().Touch(slot.Center());
+    Wait(0.55);
+    EXPECT_NEAR(Player().Find("DayView2").shown.Center().y, 667, 1);
+    EXPECT_TRUE(IsShown(ScreenType::DailyReward));
+    Wait(0.2);
+    EXPECT_FALSE(IsShown(ScreenType::DailyReward));
+    EXPECT_EQ(StoredSave().crystals, crystals + 20);
+    EXPECT_THAT(TakeEvents(), testing::ElementsAre("daily_reward_claimed: Day: 3, Crystals: 20; "));
+
+    WaitForMenu();
+    Game().dailyRewardService.CheatSetNextDay(3);
+    Fire(ShowScreenSignal{ScreenType::DailyReward});
+    Wait(1);
+    EXPECT_EQ(Player().Find("DayView2").shown.Center(), slot.Center());
+    EXPECT_TRUE(Player().CanTap("DayView2/ClaimButton"));
+}
+
+TEST_F(RewardCalendar, ARefusedClaimClosesIt) {
+    StartWithStreak(2, true);
+    Save().dailyRewardLastClaimTimeStamp = options.clock;
+    Tap("DayView2/ClaimButton");
+    EXPECT_FALSE(IsShown(ScreenType::DailyReward));
+    EXPECT_EQ(Save().dailyRewardClaimedDaysInRow, 2);
+}
