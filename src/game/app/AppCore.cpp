@@ -94,7 +94,7 @@ void AppCore::InitServices() {
                            .battleCoins = &menu.BattlePage().CoinCounter().Icon()});
     _game.questsService.Init();
     _game.cameraShakeService.Init();
-    _game.skillsController.Init();
+    _game.skillsController.Init(menu.LeftSidePanel().GetSkillsWidget());
     _game.tutorialService.Init();
     _game.analyticsService.Init();
     _game.pauseService.Init();

@@ -76,7 +76,7 @@ public:
     CameraShakeService cameraShakeService{scene.GetCamera(), signalBus};
     const BattleServices battleServices{scene,         signalBus,  sharedData, content, resourcesService,
                                         soundsService, vfxService, pathFinder};
-    SkillsController skillsController;
+    SkillsController skillsController{battleServices, saveLoadService, dateTimeService, analyticsService};
 
     UIService uiService;
     QuestsService questsService;

@@ -39,6 +39,10 @@ void SkillsDataSO::Fields(RecordVisitor& field) {
     field("skills", skills);
 }
 
+const Skill* SkillsDataSO::Find(int id) const {
+    return id >= 0 && id < std::ssize(skills) ? &skills[id] : nullptr;
+}
+
 SkillBlockType BlockTypeAfter(std::uint32_t skillUsedCount) {
     return static_cast<SkillBlockType>(skillUsedCount % 3 + 1);
 }

@@ -80,6 +80,9 @@ struct BlockedSkillData {
 struct SkillsDataSO {
     std::vector<Skill> skills;
 
+    /// Null when there is no such skill, as for the -1 of an empty slot.
+    const Skill* Find(int id) const;
+
     void Fields(RecordVisitor& field);
 };
 

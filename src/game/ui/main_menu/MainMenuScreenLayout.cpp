@@ -6,6 +6,7 @@
 #include "game/ui/main_menu/base_upgrade/BaseUpgradeSubScreen.h"
 #include "game/ui/main_menu/battle/BattleSubScreen.h"
 #include "game/ui/main_menu/evolution/EvolutionSubScreen.h"
+#include "game/ui/main_menu/skills/SkillsSubScreen.h"
 #include "game/ui/main_menu/spawn/GameBottomPanel.h"
 #include "game/ui/main_menu/speed_boost/SpeedBoosterWidgetView.h"
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
@@ -39,7 +40,7 @@ void MainMenuScreen::BuildLayout() {
     AddPage<BaseUpgradeSubScreen>(safeArea, BaseUpgrade, "BaseUpgradeSubScreen", AboveSubTabs);
     AddPage<TimelineSubScreen>(safeArea, Timeline, "TimelineSubScreen", AboveTabs);
 
-    AddPage<MainMenuSubScreenBase>(safeArea, Skills, "SkillsSubScreen", AboveSubTabs);
+    AddPage<SkillsSubScreen>(safeArea, Skills, "SkillsSubScreen", AboveSubTabs);
 
     AddPage<MainMenuSubScreenBase>(safeArea, Cards, "CardsSubScreen", AboveSubTabs);
     AddPage<MainMenuSubScreenBase>(safeArea, Shop, "ShopSubscreen", AboveTabs);
@@ -55,7 +56,7 @@ void MainMenuScreen::BuildBattleInterface(Node& safeArea) {
     // The side panels go with the battle page, so that they cover no other.
     Node& page = _battleSubScreen->GetNode();
     _leftSidePanelController.emplace(
-        page.Create<LeftSidePanelView>("LeftSidePanel", OnSpawnPanel(Anchor::Left, {80, 62}, {130, 130})));
+        page.Create<LeftSidePanelView>("LeftSidePanel", OnSpawnPanel(Anchor::Left, {80, 62}, {130, 130}), _services));
     _rightSidePanelController.emplace(
         page.Create<RightSidePanelView>("RightSidePanel", At(Anchor::TopRight, {-68, -274}, {108, 108})), _services);
 

@@ -2,18 +2,21 @@
 
 #include "game/ui/main_menu/side_panels/SidePanelController.h"
 #include "game/ui/main_menu/side_panels/SidePanelView.h"
+#include "game/ui/main_menu/skills_widget/SkillsWidget.h"
 
 /// Carries the skill button, in the menu and in battle.
 class LeftSidePanelView : public SidePanelView {
 public:
-    explicit LeftSidePanelView(Node& node)
+    LeftSidePanelView(Node& node, const GameServices& services)
         : SidePanelView(node, SidePanelSide::Left),
-          _skillsHost(AddWidget("SkillsHost", Fill(), SidePanelWidgetVisibility::Both).GetNode()) {}
+          _skillsWidget(AddWidget("SkillsWidget", Fill(), SidePanelWidgetVisibility::Both)
+                            .GetNode()
+                            .Add<SkillsWidget>(services)) {}
 
-    Node& SkillsHost() const { return _skillsHost; }
+    SkillsWidget& GetSkillsWidget() const { return _skillsWidget; }
 
 private:
-    Node& _skillsHost;
+    SkillsWidget& _skillsWidget;
 };
 
 using LeftSidePanelController = SidePanelController<LeftSidePanelView>;
