@@ -3,6 +3,7 @@
 #include "game/ui/announcements/GameCompleteScreen.h"
 #include "game/ui/announcements/NewTimeLineInfoScreen.h"
 #include "game/ui/announcements/SwitchToNextTimeLineScreen.h"
+#include "game/ui/cheats/CheatsScreen.h"
 #include "game/ui/confirmations/EndGameResetScreen.h"
 #include "game/ui/confirmations/ExitGameScreen.h"
 #include "game/ui/confirmations/ResetProgressScreen.h"
@@ -58,6 +59,8 @@ void UIService::Build(Node& canvas, const GameServices& services) {
 
     AddScreen<LoadingScreen>(screens, ScreenType::LoadingScreen, Transitions);
     AddScreen<SwitchTimeLineLoadingScreen>(screens, ScreenType::SwitchToNextTimeLineLoading, Transitions);
+
+    AddScreen<CheatsScreen>(screens, ScreenType::Cheats, Developer);
 
     _flyingLayer = &AddLayer(canvas, "Flying", Flying);
     _inputBlocker = &AddLayer(canvas, "InputBlocker", Blocker);
