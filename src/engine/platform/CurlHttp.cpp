@@ -90,6 +90,8 @@ Subscription CurlHttp::Send(HttpRequest request, Completion completion) {
     transfer.completion = std::move(completion);
     transfer.worker = std::jthread([&transfer, request = std::move(request), limits = _limits](std::stop_token stop) {
         transfer.response = Fetch(request, limits, stop);
+        if (request.digest && transfer.response.Succeeded())
+            request.digest(transfer.response.body);
         transfer.ended = true;
     });
     return Subscription(_transfers.back());

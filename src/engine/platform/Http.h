@@ -12,6 +12,9 @@ struct HttpRequest {
     std::string url;
     std::string contentType;
     std::string body;
+    /// For work on a successful response's body that is too long for a frame. It runs before the completion, perhaps
+    /// on another thread, so it must own what it touches and must not throw.
+    std::function<void(const std::string&)> digest;
 };
 
 struct HttpResponse {

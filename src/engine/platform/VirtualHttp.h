@@ -17,9 +17,14 @@ public:
         return Subscription(_waiting.back());
     }
     void Poll() override {
-        for (const auto& call : std::exchange(_waiting, {}))
-            if (call->connected)
-                call->completion(respond(call->request));
+        for (const auto& call : std::exchange(_waiting, {})) {
+            if (!call->connected)
+                continue;
+            HttpResponse response = respond(call->request);
+            if (call->request.digest && response.Succeeded())
+                call->request.digest(response.body);
+            call->completion(std::move(response));
+        }
     }
     bool IsBusy() const override { return !_waiting.empty(); }
 

@@ -6,6 +6,23 @@
 #include "game/content/Content.h"
 #include "game/services/balance/BalanceSheets.h"
 
+namespace {
+
+struct ParsedBalance {
+    BalanceData balance;
+    std::string error;
+};
+
+ParsedBalance Parse(const std::string& text) {
+    try {
+        return {.balance = ReadRecord<BalanceData>(text, RecordFormat{})};
+    } catch (const std::exception& error) {
+        return {.error = error.what()};
+    }
+}
+
+} // namespace
+
 BalanceService::BalanceService(const BalanceSettings& settings, Content& content, Assets& assets, Http& http,
                                Runtime& runtime)
     : _settings(settings), _content(content), _assets(assets), _http(http), _log(runtime.log),
@@ -31,7 +48,7 @@ Task BalanceService::Upload(BalanceEndpoint endpoint, SheetBuilder buildSheets) 
                                   .contentType = "application/json",
                                   .body = WriteRecord(buildSheets(_content), RecordFormat{})};
         std::string answer;
-        co_await Fetch(request, answer);
+        co_await Fetch(request, &answer);
         _log.Info("Success: {}", WithoutSecrets(std::move(answer), _settings));
     } catch (const std::exception& error) {
         _log.Error("The balance upload failed: {}", error.what());
@@ -42,13 +59,15 @@ Task BalanceService::Upload(BalanceEndpoint endpoint, SheetBuilder buildSheets) 
 Task BalanceService::Download(DownloadCompletion onComplete) {
     bool isApplied = false;
     try {
-        const HttpRequest request{.url = AddressOf(BalanceEndpoint::DownloadUnits, _settings)};
-        std::string text;
-        co_await Fetch(request, text);
-        const auto balance = ReadRecord<BalanceData>(text, RecordFormat{});
-        isApplied = _content.characters.OverrideData(balance, _content.timeLines, _assets, _log);
+        const auto parsed = std::make_shared<ParsedBalance>();
+        const HttpRequest request{.url = AddressOf(BalanceEndpoint::DownloadUnits, _settings),
+                                  .digest = [parsed](const std::string& text) { *parsed = Parse(text); }};
+        co_await Fetch(request);
+        if (!parsed->error.empty())
+            throw std::runtime_error(WithoutSecrets(parsed->error, _settings));
+        isApplied = _content.characters.OverrideData(parsed->balance, _content.timeLines, _assets, _log);
     } catch (const std::exception& error) {
-        _log.Error("The balance download failed: {}", WithoutSecrets(error.what(), _settings));
+        _log.Error("The balance download failed: {}", error.what());
     }
     if (isApplied)
         _log.Info("Characters data Loaded successfully");
@@ -56,12 +75,13 @@ Task BalanceService::Download(DownloadCompletion onComplete) {
     onComplete(isApplied);
 }
 
-Task BalanceService::Fetch(HttpRequest request, std::string& body) {
+Task BalanceService::Fetch(HttpRequest request, std::string* body) {
     std::optional<HttpResponse> response;
     const Subscription transfer =
         _http.Send(std::move(request), [&response](HttpResponse ended) { response = std::move(ended); });
     co_await WaitUntil([&response] { return response.has_value(); });
     if (!response->Succeeded())
         throw std::runtime_error(response->error);
-    body = std::move(response->body);
+    if (body)
+        *body = std::move(response->body);
 }

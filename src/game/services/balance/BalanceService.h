@@ -30,8 +30,8 @@ private:
 
     Task Upload(BalanceEndpoint endpoint, SheetBuilder buildSheets);
     Task Download(DownloadCompletion onComplete);
-    /// Leaves the response's text in `body`, or throws the request's error.
-    Task Fetch(HttpRequest request, std::string& body);
+    /// Throws the request's error. The response's text goes to `body`, if that is given.
+    Task Fetch(HttpRequest request, std::string* body = nullptr);
 
     const BalanceSettings& _settings;
     Content& _content;
