@@ -16,6 +16,8 @@ constexpr float SmallestInMotion = 0.6f;
 
 constexpr float StepsPerDoubling = 8;
 constexpr float MostPixels = 12e6f;
+/// A raster this large serves a growing picture however large that gets: making the next one would drop frames.
+constexpr float EnoughPixelsInMotion = 1e6f;
 
 // Counted in drawn frames.
 /// Long enough for a level that is torn down and built again to find its pictures.
@@ -141,5 +143,6 @@ ImageCache::Raster* ImageCache::Entry::StandIn(float scale) {
         return nullptr;
     if (std::ranges::none_of(missed, isSame))
         missed.push_back(scale);
-    return Nearest(scale, SmallestInMotion, std::numeric_limits<float>::infinity());
+    const float enough = std::sqrt(EnoughPixelsInMotion / bounds.Size().x / bounds.Size().y);
+    return Nearest(scale, std::min(SmallestInMotion, enough / scale), std::numeric_limits<float>::infinity());
 }
