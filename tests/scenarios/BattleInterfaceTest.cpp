@@ -123,6 +123,20 @@ TEST_F(BattleInterface, PlayWorksAfterAPopupCutItsPopInShortAndThePageWasReopene
     StartBattle();
 }
 
+TEST_F(BattleInterface, TheGiftShowsOnlyInTheMenuOnceTheDailyRewardIsAvailable) {
+    Start();
+    Wait(1);
+    EXPECT_FALSE(Player().IsVisible("RightSidePanel"));
+
+    Start([](SaveData& save) { save.sessionsCount = 20; });
+    StartBattle();
+    EXPECT_FALSE(Player().IsVisible("RightSidePanel"));
+    LeaveBattle();
+    Wait(1);
+    Tap("DailyRewardWidget/OpenButton");
+    EXPECT_TRUE(IsShown(ScreenType::DailyReward));
+}
+
 TEST_F(BattleInterface, TheResultBanksTwiceWhatItShowsOnce) {
     Start([](SaveData& save) { save.cardSlotsData[0].cardType = CardType::WinCoinsMultiplier; });
     for (const bool isWin : {false, true}) {
