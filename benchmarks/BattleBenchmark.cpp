@@ -5,7 +5,6 @@
 #include "game/battle/level/LevelViewController.h"
 #include "game/signals/AdsSignals.h"
 #include "game/signals/BattleSignals.h"
-#include "game/signals/FlowSignals.h"
 #include "tools/playtest/Playtest.h"
 
 #include <SDL.h>
@@ -24,7 +23,7 @@ public:
         SceneInstaller& game = _playtest.Game();
         game.sharedData.SaveData.tutorialStep = LessonsOver;
         _playtest.Wait(3);
-        game.signalBus.Fire<StartGameSignal>();
+        _playtest.Tap("PlayButton");
         _playtest.Wait(4);
         game.signalBus.Fire(MeatRewardAddSignal{1'000'000});
         Level().View().PlayerBase().UpdateBaseHealthOnUpgrade(Unbreakable);
