@@ -47,12 +47,12 @@ CharacterController::CharacterController(Node& node, const BattleServices& servi
 
 void CharacterController::Activate(const BattleSide& side) {
     _side = side;
-    _crowdPlace = FreeCrowdPlace(*side.allies);
+    _crowdPlace = FreeCrowdPlace(*this, *side.allies);
     _view.Init({.clip = LoadCharacterClip(_services.resourcesService, _charData, IsEnemy()),
                 .walkAnimationId = IsEnemy() ? _charData.enemyWalkAnimationId : _charData.playerWalkAnimationId,
                 .attackAnimationId = IsEnemy() ? _charData.enemyAttackAnimationId : _charData.playerAttackAnimationId,
                 .isEnemy = IsEnemy(),
-                .crowdOffset = CrowdOffset(_crowdPlace)},
+                .crowdOffset = CrowdOffset(*this)},
                side.ownBase->SpawnPoint());
     GetDamageAble().Init([this](float damage, float, bool) { OnTakeDamage(damage); });
 

@@ -17,6 +17,12 @@ constexpr float BarsAboveHead = 0.22f;
 /// The stretch of its way, from where it appeared, over which a unit steps aside to its place in the crowd.
 constexpr float SpreadFrom = 1.2f;
 constexpr float SpreadTo = 2.6f;
+/// Falling back takes longer, or it would seem to walk on the spot.
+constexpr float FallBackTo = 5.2f;
+/// The stretch over which a crowd closes up again, so that its blows reach the wall of the other base.
+constexpr float CloseUpFrom = 7.6f;
+constexpr float CloseUpTo = 9.2f;
+constexpr float StepToWall = 0.25f;
 
 constexpr float HurtAlpha = 0.5f;
 constexpr float FlashSeconds = 0.2f;
@@ -48,9 +54,12 @@ void CharacterView::Init(const Appearance& appearance, Vec2 startPosition) {
 }
 
 void CharacterView::OnUpdate() {
-    const float share = glm::smoothstep(SpreadFrom, SpreadTo, std::abs(Position().x - _startX));
-    SetDrawingOffset(ForSide(_appearance.crowdOffset, IsEnemy()) * share);
-    SetUpdating(share < 1);
+    const float walked = std::abs(Position().x - _startX);
+    const Vec2 share{std::clamp((walked - SpreadFrom) / (FallBackTo - SpreadFrom), 0.0f, 1.0f),
+                     glm::smoothstep(SpreadFrom, SpreadTo, walked)};
+    Vec2 offset = _appearance.crowdOffset * share;
+    offset.x = glm::mix(offset.x, offset.x / 2 + StepToWall, glm::smoothstep(CloseUpFrom, CloseUpTo, walked));
+    SetDrawingOffset(ForSide(offset, IsEnemy()));
 }
 
 void CharacterView::SetDrawingOffset(Vec2 offset) {

@@ -5,9 +5,9 @@
 
 #include "game/battle/characters/BattleSide.h"
 
-/// The first place that none of these units holds. The low ones are in the middle of the road, so a duel is face to
-/// face.
-int FreeCrowdPlace(const CharacterList& allies);
+/// The best place that no ally of the unit's kind holds; melee and ranged units fight apart, so each have their own.
+/// A small unit likes the middle and the near side of the road, and a bulky one the far side, where it hides nobody.
+int FreeCrowdPlace(const CharacterController& unit, const CharacterList& allies);
 
 /// From a unit's position to where it is drawn, in world units, for a unit that faces right.
-Vec2 CrowdOffset(int place);
+Vec2 CrowdOffset(const CharacterController& unit);
