@@ -176,7 +176,7 @@ TEST_F(CharacterTest, ACrowdOnOneSpotIsDrawnApart) {
     std::vector<const CharacterController*> crowd;
     for (int i = 0; i < 8; ++i)
         crowd.push_back(&Spawn(Melee, false));
-    Run(6);
+    Run(3);
     for (const CharacterController* unit : crowd) {
         EXPECT_EQ(unit->Position(), crowd[0]->Position());
         const auto isNear = [&](const CharacterController* other) {
