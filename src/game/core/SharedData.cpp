@@ -77,6 +77,14 @@ int SharedData::DisplayedCrystals() const {
     return std::max(0, SaturatingAdd(SaveData.crystals, -PendingCrystals));
 }
 
+bool SharedData::TrySpendCrystals(int price) {
+    if (SaveData.crystals < price)
+        return false;
+    SaveData.crystals -= price;
+    Credit(SaveData.totalCrystalsUsedCount, price);
+    return true;
+}
+
 void SharedData::ResetPendingResources() {
     PendingCoins = 0;
     PendingCrystals = 0;

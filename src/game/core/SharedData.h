@@ -72,6 +72,8 @@ public:
     int DisplayedCoins() const;
     int DisplayedCrystals() const;
     void ResetPendingResources();
+    /// Takes the crystals and counts them as used; false, and nothing changes, when there are too few.
+    bool TrySpendCrystals(int price);
 
     // Tabs
     bool IsBottomButtonOpened(MainButtonType type) const;

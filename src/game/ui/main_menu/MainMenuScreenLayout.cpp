@@ -5,7 +5,9 @@
 #include "game/ui/main_menu/MenuMetrics.h"
 #include "game/ui/main_menu/base_upgrade/BaseUpgradeSubScreen.h"
 #include "game/ui/main_menu/battle/BattleSubScreen.h"
+#include "game/ui/main_menu/cards/CardsSubScreen.h"
 #include "game/ui/main_menu/evolution/EvolutionSubScreen.h"
+#include "game/ui/main_menu/shop/ShopSubscreen.h"
 #include "game/ui/main_menu/skills/SkillsSubScreen.h"
 #include "game/ui/main_menu/spawn/GameBottomPanel.h"
 #include "game/ui/main_menu/speed_boost/SpeedBoosterWidgetView.h"
@@ -42,8 +44,8 @@ void MainMenuScreen::BuildLayout() {
 
     AddPage<SkillsSubScreen>(safeArea, Skills, "SkillsSubScreen", AboveSubTabs);
 
-    AddPage<MainMenuSubScreenBase>(safeArea, Cards, "CardsSubScreen", AboveSubTabs);
-    AddPage<MainMenuSubScreenBase>(safeArea, Shop, "ShopSubscreen", AboveTabs);
+    AddPage<CardsSubScreen>(safeArea, Cards, "CardsSubScreen", AboveSubTabs);
+    AddPage<ShopSubscreen>(safeArea, Shop, "ShopSubscreen", AboveTabs);
 
     _topPanel = &safeArea.Create<TopPanel>("TopPanel", TopBand(TopHeight), _services);
     _mainBottomPanel = &safeArea.Create<MainBottomPanel>("MainBottomPanel", BottomBand(TabsHeight), _services);

@@ -1,0 +1,55 @@
+#include "game/ui/main_menu/cards/InfoPanelView.h"
+
+#include "game/content/Content.h"
+#include "game/core/SharedData.h"
+#include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/Texts.h"
+#include "game/ui/main_menu/cards/IChosableCardsScreenEntity.h"
+
+InfoPanelView::InfoPanelView(Node& node, const GameServices& services) : View(node, services) {
+    BuildLayout();
+    OnClick(*_upgradeButton, std::cref(OnUpgradeButtonPressed));
+}
+
+void InfoPanelView::UpdateInfo(const IChosableCardsScreenEntity* chosenObject) {
+    const SharedData& shared = _services.sharedData;
+    const CardType type = chosenObject ? chosenObject->CurrentCardType() : CardType::None;
+    const bool hasCard = shared.HasOpenedCards() && type != CardType::None;
+    const bool isPurchased = hasCard && Save().cardsData.at(shared.GetCardIntegerIdByType(type)).isPurchased;
+
+    _justMessageLabel->SetActive(!hasCard);
+    _lockedCardInfoContainer->SetActive(hasCard && !isPurchased);
+    _purchasedCardInfoContainer->SetActive(isPurchased);
+    if (!hasCard) {
+        _justMessageLabel->SetText(Localize(shared.HasOpenedCards() ? "cards.choose" : "cards.none_opened"));
+        return;
+    }
+
+    const CardsData& card = _services.content.cards.GetCardData(type);
+    (isPurchased ? _purchasedTitleLabel : _lockedTitleLabel)->SetText(Localize(card.titleLocalizationKey));
+    (isPurchased ? _purchasedDescriptionLabel : _lockedDescriptionLabel)->SetText(shared.GetCardDescription(type));
+    if (isPurchased)
+        ShowPurchased(card, Save().cardsData.at(card.intId));
+}
+
+void InfoPanelView::ShowPurchased(const CardsData& card, const CardSaveData& record) {
+    const SharedData& shared = _services.sharedData;
+    const bool isEquipped = shared.IsCardEquipped(card.cardType);
+    _purchasedEquippedImage->SetActive(isEquipped);
+    _purchasedUnequippedImage->SetActive(!isEquipped);
+
+    const bool isBelowTop = record.level < card.maxLevel;
+    _maxLevelContainer->SetActive(!isBelowTop);
+    _noMaxLevelContainer->SetActive(isBelowTop);
+    _purchasedProfitContainer->SetActive(isBelowTop);
+    if (!isBelowTop) {
+        _maxLevelLabel->SetText(Localize("cards.level", card.maxLevel));
+        return;
+    }
+
+    _beforeUpgradeProfitLabel->SetText("+" + SharedData::GetCardProfitAtLevelString(card.cardType, record.level));
+    _afterUpgradeProfitLabel->SetText("+" + SharedData::GetCardProfitAtLevelString(card.cardType, record.level + 1));
+    _currentLevelLabel->SetText(Localize("cards.level", record.level + 1));
+    const int cost = shared.GetUpgradeCost(card.cardType);
+    _upgradeButton->SetPrice(WithEmoji(Emoji::Crystal, cost), Save().crystals >= cost);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/ui/main_menu/shop/ShopButton.h"
+
+#include <cstdint>
+
+/// Pays crystals for every second watched ad, and then rests for half a day.
+class RewardedWatchShopButton : public ShopButton {
+public:
+    static constexpr int RewardCooldownSeconds = 43200;
+    static constexpr int WatchNeededForReward = 2;
+    static constexpr int DefaultRewardCount = 15;
+
+    RewardedWatchShopButton(Node& node, const GameServices& services);
+
+    /// Also pays the crystals when they are due.
+    void ReInit() override;
+
+private:
+    void BuildLayout();
+    void OnEnable() override;
+
+    void GrantCrystals();
+    /// The button has one caption at a time, and takes taps only under the ad counter.
+    void ShowCaption(const Label* caption);
+    Task RemainingTimeCoroutine(std::int64_t remainingSeconds);
+    Task CheckAdAvailabilityCoroutine();
+    void UpdateEstimateTime(std::int64_t seconds);
+
+    ThemedButton* _button = nullptr;
+    Label* _loadingLabel = nullptr;
+    Label* _timerLabel = nullptr;
+    Label* _rewardedWatchedLabel = nullptr;
+};
