@@ -61,6 +61,10 @@ TEST_F(Cards, EquippingFillsTheFirstEmptySlotAndThenReplacesTheLast) {
         for (CardSaveData& card : save.cardsData)
             card.isPurchased = true;
     });
+    const Rect pages = Player().Find("Collection/Pages").shown;
+    EXPECT_GT(Player().Find("Card0").shown.min.y, pages.min.y);
+    EXPECT_LT(Player().Find("Card5").shown.max.y, pages.max.y);
+
     Tap("CardSlot2/SlotButton");
     EXPECT_EQ(StoredSave().crystals, 0);
     Tap("Card0/EquipButton");

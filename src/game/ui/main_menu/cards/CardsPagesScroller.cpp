@@ -65,7 +65,7 @@ void CardsPagesScroller::OnDisable() {
 
 void CardsPagesScroller::ResizeContent() {
     _sizedFor = GetPageWidth();
-    Content().SetSize({_sizedFor * static_cast<float>(_pageCount), GetNode().Size().y});
+    Content().SetSize({_sizedFor * static_cast<float>(_pageCount), 0});
     SetPage(_currentPage, false);
 }
 
