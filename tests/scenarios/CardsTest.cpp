@@ -1,6 +1,6 @@
-#include "tests/scenarios/Scenario.h"
 #include "game/core/SaveRecords.h"
 #include "game/signals/ScreenSignals.h"
+#include "tests/scenarios/Scenario.h"
 
 #include <gmock/gmock.h>
 
@@ -116,7 +116,9 @@ TEST_F(Cards, ShortCrystalsLeadToTheShopOnceItIsOpen) {
 TEST_F(Cards, ThePagesSnapAndNeverRestHalfWay) {
     Open();
     const Vec2 firstPlace = Player().Find("Card0").shown.min;
-    const auto restsOn = [&](std::string_view card) { return glm::distance(Player().Find(card).shown.min, firstPlace) < 1; };
+    const auto restsOn = [&](std::string_view card) {
+        return glm::distance(Player().Find(card).shown.min, firstPlace) < 1;
+    };
 
     Swipe(-0.3f);
     EXPECT_TRUE(restsOn("Card0"));

@@ -1,5 +1,5 @@
-#include "tests/scenarios/Scenario.h"
 #include "game/signals/RefreshSignals.h"
+#include "tests/scenarios/Scenario.h"
 
 #include <gmock/gmock.h>
 

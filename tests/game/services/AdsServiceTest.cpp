@@ -1,10 +1,10 @@
 #include "game/services/ads/AdsService.h"
 
-#include "tests/game/CoreFixture.h"
-#include "tests/game/services/ScriptedAdProvider.h"
 #include "game/services/Settings.h"
 #include "game/services/analytics/AnalyticsService.h"
 #include "game/signals/AdsSignals.h"
+#include "tests/game/CoreFixture.h"
+#include "tests/game/services/ScriptedAdProvider.h"
 
 #include <gmock/gmock.h>
 

@@ -28,7 +28,8 @@ void CardSlotView::UpdateSlot() {
 
     const bool hasCard = record.cardType != CardType::None;
     if (hasCard)
-        _cardImage->SetPicture(_services.resourcesService.LoadSprite(cards.GetCardData(record.cardType).iconLink, true));
+        _cardImage->SetPicture(
+            _services.resourcesService.LoadSprite(cards.GetCardData(record.cardType).iconLink, true));
     _cardImage->SetActive(hasCard);
     _equippedBackImage->SetActive(hasCard);
     _unEquippedBackImage->SetActive(!hasCard);

@@ -65,8 +65,8 @@ void RewardedWatchShopButton::BuildLayout() {
     _rewardLabel = &AddLabel(offer, "RewardLabel", At(Anchor::BottomLeft, {90, 52}, {180, 70}),
                              Theme::Outlined(48, White, Anchor::Left));
 
-    _button = &GetNode().Create<ThemedButton>("Button", At(Anchor::BottomRight, {-137, 61}, {250, 98}),
-                                              ButtonColor::Blue);
+    _button =
+        &GetNode().Create<ThemedButton>("Button", At(Anchor::BottomRight, {-137, 61}, {250, 98}), ButtonColor::Blue);
     _rewardedWatchedLabel = &AddLabel(_button->Top(), "RewardedWatchedLabel", Fill(), Theme::Outlined(40));
     _timerLabel = &AddLabel(_button->Top(), "TimerLabel", Fill(), Theme::Outlined(38));
     _loadingLabel = &AddLabel(_button->Top(), "LoadingLabel", Fill(), Theme::Outlined(32), "shop.loading");

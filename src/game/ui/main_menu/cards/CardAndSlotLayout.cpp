@@ -30,7 +30,7 @@ Image& AddCornerMark(Node& parent, std::string name, std::string_view icon, cons
 } // namespace
 
 void CardView::BuildLayout() {
-    constexpr Placement PictureRoom = Fill(12, 10, 12, 82);
+    constexpr Placement PictureRoom = Fill(12, 8, 12, 81);
     constexpr Placement ButtonRoom = BottomBand(80);
 
     _cardChoseButton = &GetNode().Create<Button>("CardChoseButton", Fill());
@@ -44,15 +44,15 @@ void CardView::BuildLayout() {
         &AddLabel(*_purchasedContainer, "EquippedLabel", BottomBand(56, 14, 10), Theme::Outlined(28), "cards.equipped");
 
     _cardIconImage = &face.CreateInactive<Image>("CardIconImage", PictureRoom);
-    _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", At(Anchor::TopLeft, {20, -20}, {50, 50}));
+    _chosenOutlineImage = &AddChosenOutline(face, PictureRoom);
+    _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", At(Anchor::TopLeft, {22, -24}, {50, 50}));
     _canUpgradeAlertImage =
-        &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", At(Anchor::TopRight, {-16, -20}, {50, 50}));
+        &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", At(Anchor::TopRight, {-20, -26}, {50, 50}));
     _canUpgradeAlertImage->GetNode().Add<AlertImageAnimation>();
 
     _purchaseButton = &GetNode().CreateInactive<PriceButton>("PurchaseButton", ButtonRoom, 32);
     _equipButton = &AddTextButton(GetNode(), "EquipButton", ButtonRoom, ButtonColor::Blue, "cards.equip", 30);
     _equipButton->SetActive(false);
-    _chosenOutlineImage = &AddChosenOutline(GetNode(), PictureRoom);
 }
 
 void CardSlotView::BuildLayout() {
