@@ -1,0 +1,51 @@
+#include "engine/scene/NodeMotions.h"
+#include "engine/scene/Scene.h"
+#include "game/ui/guidance/TutorialHintView.h"
+#include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/LoopingMotion.h"
+
+namespace {
+
+constexpr Vec2 HandSize{120, 150};
+constexpr float HandTravel = 26;
+/// A target nearer than this to the bottom of the screen has the hand above it.
+constexpr float RoomForHand = 260;
+constexpr Vec2 BubbleSize{430, 140};
+constexpr float BubbleGap = 30;
+
+} // namespace
+
+void TutorialHintView::BuildLayout() {
+    constexpr auto Yoyo = Motion::LoopType::Yoyo;
+    Node& node = GetNode();
+
+    _frameTutorContainer = &node.AddChild("FrameTutorContainer", Fill());
+    Node& frame = AddOutline(*_frameTutorContainer, "Frame", Fill(-12)).GetNode();
+    frame.Add<LoopingMotion>(RealTime, ScaleTo(frame, 1.15f, 1, Ease::InOutSine), Yoyo);
+    // The fingertip rests on the holder, and the hand hangs below it.
+    _handHolder = &_frameTutorContainer->AddChild("HandHolder");
+    Node& bob = _handHolder->AddChild("Bob");
+    bob.Create<Image>("Hand", Centered({14, -HandSize.y / 2}, HandSize), UiPicture(node, "guidance/hand"));
+    bob.Add<LoopingMotion>(RealTime, Progress(0.45f, Ease::InOutSine, [&bob](float t) { bob.SetY(-HandTravel * t); }),
+                           Yoyo);
+
+    _bubbleTutorContainer =
+        &node.AddChild("BubbleTutorContainer", At(Anchor::Right, {BubbleGap + BubbleSize.x / 2, 16}, BubbleSize));
+    Node& bubble = *_bubbleTutorContainer;
+    AddTile(bubble, "Back", Fill(), Theme::Cream);
+    bubble.Create<Image>("Tail", At(Anchor::Left, {-10, -16}, {36, 48}), UiPicture(node, "guidance/bubble_tail"));
+    _bubbleTutorLabel = &AddLabel(bubble, "BubbleTutorLabel", Fill(22, 12, 40, 12), Theme::OnCream(30));
+    _bubbleCloseButton =
+        &AddIconButton(bubble, "BubbleCloseButton", At(Anchor::TopRight, {-8, -6}, {66, 70}), ButtonColor::Red, "cross");
+}
+
+void TutorialHintView::FitTo(const Rect& target) {
+    GetNode().SetSize(target.Size());
+    GetNode().SetGlobalPosition(target.Center());
+
+    const bool fromAbove = target.min.y - GetScene().Canvas().LocalRect().min.y < RoomForHand;
+    const float side = fromAbove ? 1 : -1;
+    _handHolder->SetPosition({target.Size().x * 0.15f, side * (target.Size().y / 2 - 16)});
+    _handHolder->SetScale({1, -side});
+    _handHolder->SetRotation(-side * 18);
+}
