@@ -18,10 +18,6 @@ std::int64_t FramesIn(double seconds) {
     return std::llround(seconds / Playtest::FrameSeconds);
 }
 
-bool IsWithin(const Node* node, const Node& ancestor) {
-    return node && (node == &ancestor || IsWithin(node->Parent(), ancestor));
-}
-
 } // namespace
 
 /// What lives from one start of the game to its end.
@@ -203,13 +199,13 @@ bool Playtest::CanTap(std::string_view name) {
         return false;
     const Vec2 point = GetEngine().GetViewport().ToCanvas(nodes.front().shown.Center());
     const auto* button = dynamic_cast<const Button*>(GetEngine().FrontRouter().HitTest(point));
-    return button && button->CanClick() && IsWithin(nodes.front().node, button->GetNode());
+    return button && button->CanClick() && nodes.front().node->IsWithin(button->GetNode());
 }
 
 std::string Playtest::Text(std::string_view name) {
     const Node& holder = *Find(name).node;
     for (const VisibleNode& visible : VisibleNodes(GetEngine()))
-        if (const auto* label = visible.node->Find<Label>(); label && IsWithin(visible.node, holder))
+        if (const auto* label = visible.node->Find<Label>(); label && visible.node->IsWithin(holder))
             return label->Text();
     throw std::runtime_error(fmt::format("{} shows no label", holder.Path()));
 }

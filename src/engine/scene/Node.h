@@ -57,6 +57,8 @@ public:
     }
 
     Node* Parent() const { return _parent; }
+    /// Whether this is that node, or below it.
+    bool IsWithin(const Node& ancestor) const { return this == &ancestor || (_parent && _parent->IsWithin(ancestor)); }
     /// In drawing order. Copy the list before doing anything that adds, moves or destroys children.
     const std::vector<Node*>& Children() const { return _children; }
     const std::vector<Drawable*>& Drawables() const { return _drawables; }

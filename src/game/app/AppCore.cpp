@@ -6,9 +6,12 @@
 #include "game/core/Amounts.h"
 #include "game/signals/BattleSignals.h"
 #include "game/signals/FlowSignals.h"
+#include "game/ui/guidance/QuestWidgetView.h"
+#include "game/ui/guidance/TutorialHintView.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "game/ui/main_menu/battle/BattleSubScreen.h"
 #include "game/ui/main_menu/battle/CoinsCollected.h"
+#include "game/ui/main_menu/tabs/SubButton.h"
 #include "game/ui/main_menu/top/TopPanel.h"
 
 namespace {
@@ -92,13 +95,14 @@ void AppCore::InitServices() {
                            .menuCoins = &menu.GetTopPanel().CoinIcon(),
                            .menuCrystals = &menu.GetTopPanel().CrystalIcon(),
                            .battleCoins = &menu.BattlePage().CoinCounter().Icon()});
-    _game.questsService.Init();
+    _game.questsService.Init(menu.QuestWidget());
     _game.cameraShakeService.Init();
     _game.skillsController.Init(menu.LeftSidePanel().GetSkillsWidget());
-    _game.tutorialService.Init();
+    _game.tutorialService.Init(_game.uiService.HintView(), _game.uiService);
     _game.analyticsService.Init();
     _game.pauseService.Init();
-    _game.hintService.Init();
+    _game.hintService.Init(_game.uiService.HintView(),
+                           _game.uiService.GetBottomSubButtonByType(MainMenuSubScreenType::Evolution)->GetNode());
 }
 
 void AppCore::CountLaunch() {

@@ -102,7 +102,7 @@ void AppCore::LeaveLevel() {
 void AppCore::LeaveRun() {
     _game.uiService.TurnOffSpeedBoostWidget();
     LeaveLevel();
-    _game.questsService.HidePanel();
+    _game.questsService.Reset();
     _game.skillsController.Reset();
     _game.tutorialService.Reset();
     _game.hintService.Reset();
@@ -110,7 +110,7 @@ void AppCore::LeaveRun() {
 
 // Nothing that the old save earned or began may reach the new one.
 void AppCore::ForgetRun() {
-    _game.questsService.DisposeActiveQuest();
+    _game.questsService.Reset();
     _sharedData.BufferedCoinsBonus = 0;
     _sharedData.ResetPendingResources();
 }

@@ -79,9 +79,11 @@ public:
     SkillsController skillsController{battleServices, saveLoadService, dateTimeService, analyticsService};
 
     UIService uiService;
-    QuestsService questsService;
-    TutorialService tutorialService;
-    HintService hintService;
+    QuestsService questsService{content.timeLines, sharedData, saveLoadService,
+                                dateTimeService,   signalBus,  runtime.scheduler};
+    TutorialService tutorialService{content,   sharedData,       saveLoadService, analyticsService, dailyRewardService,
+                                    signalBus, runtime.scheduler};
+    HintService hintService{content.hints, sharedData, signalBus};
 
 private:
     const GameServices _gameServices;

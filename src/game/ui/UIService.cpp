@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "game/signals/ScreenSignals.h"
+#include "game/ui/item_unlock/ItemUnlockScreen.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
 
@@ -64,6 +65,11 @@ bool UIService::IsScreenShowing(ScreenType type) const {
 
 bool UIService::HasActiveScreensExcept(ScreenType ignoredType) const {
     return std::ranges::any_of(_activeScreens, [&](ScreenType type) { return type != ignoredType; });
+}
+
+bool UIService::IsAnnouncingSkill(int skillId) const {
+    const auto* popup = GetActiveScreen<ItemUnlockScreen>(ScreenType::ItemUnlockScreen);
+    return popup && popup->IsSkill() && popup->ItemId() == skillId;
 }
 
 void UIService::SwitchCheatsScreen() {

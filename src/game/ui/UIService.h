@@ -2,6 +2,7 @@
 
 #include "game/content/MainButtonType.h"
 #include "game/content/MainMenuSubScreenType.h"
+#include "game/guidance/tutorial/TutorialScreens.h"
 #include "game/ui/ScreenBase.h"
 
 #include <map>
@@ -9,9 +10,10 @@
 class MainButton;
 class MainMenuScreen;
 class SubButton;
+class TutorialHintView;
 
 /// The registry of screens. Any number can be shown at once, and closing one never reopens another.
-class UIService {
+class UIService final : public TutorialScreens {
 public:
     /// Builds the whole interface, hidden, below `canvas`.
     void Build(Node& canvas, const GameServices& services);
@@ -35,7 +37,8 @@ public:
         return IsScreenShowing(type) ? dynamic_cast<T*>(_screens.at(type)) : nullptr;
     }
     bool IsScreenShowing(ScreenType type) const;
-    bool HasActiveScreensExcept(ScreenType ignoredType) const;
+    bool HasActiveScreensExcept(ScreenType ignoredType) const override;
+    bool IsAnnouncingSkill(int skillId) const override;
     /// In the order they were shown.
     const std::vector<ScreenType>& ActiveScreens() const { return _activeScreens; }
 
@@ -48,6 +51,7 @@ public:
     MainButton& GetBottomMainButtonByType(MainButtonType type) const;
     /// Null for a page without a sub tab.
     SubButton* GetBottomSubButtonByType(MainMenuSubScreenType type) const;
+    TutorialHintView& HintView() const { return *_tutorialHintView; }
     /// Where coins and crystals fly: above the popups, below the transitions.
     Node& FlyingLayer() const { return *_flyingLayer; }
 
@@ -61,6 +65,7 @@ private:
     std::map<ScreenType, ScreenBase*> _screens;
     std::vector<ScreenType> _activeScreens;
     MainMenuScreen* _mainMenu = nullptr;
+    TutorialHintView* _tutorialHintView = nullptr;
     Node* _flyingLayer = nullptr;
     Node* _inputBlocker = nullptr;
     Subscriptions _subscriptions;

@@ -8,6 +8,7 @@
 #include "game/ui/confirmations/ExitGameScreen.h"
 #include "game/ui/confirmations/ResetProgressScreen.h"
 #include "game/ui/daily_reward/DailyRewardScreen.h"
+#include "game/ui/guidance/TutorialHintView.h"
 #include "game/ui/item_unlock/ItemUnlockScreen.h"
 #include "game/ui/language/ChoseLanguageScreen.h"
 #include "game/ui/loading/LoadingScreen.h"
@@ -62,6 +63,8 @@ void UIService::Build(Node& canvas, const GameServices& services) {
 
     AddScreen<CheatsScreen>(screens, ScreenType::Cheats, Developer);
 
+    _tutorialHintView =
+        &AddLayer(canvas, "Pointer", Pointer).CreateInactive<TutorialHintView>("TutorialHintView", {}, services);
     _flyingLayer = &AddLayer(canvas, "Flying", Flying);
     _inputBlocker = &AddLayer(canvas, "InputBlocker", Blocker);
     _inputBlocker->Add<TouchBlocker>();

@@ -2,6 +2,7 @@
 
 #include "game/core/SaveLoadService.h"
 #include "game/core/SharedData.h"
+#include "game/guidance/tutorial/TutorialTarget.h"
 #include "game/signals/EffectSignals.h"
 
 SaveData& View::Save() const {
@@ -14,4 +15,8 @@ void View::WriteSave() const {
 
 void View::PlaySound(SoundType sound) const {
     Fire(PlaySoundSignal{sound});
+}
+
+void View::AddTutorialTarget(const std::string& tutorialId, Button& button) const {
+    button.GetNode().Add<TutorialTarget>(_services.tutorialService, tutorialId, button);
 }

@@ -42,6 +42,9 @@ protected:
         _whileAlive += button.Clicked.Subscribe(handler...);
     }
 
+    /// Lets lessons point at the button, by a `stepId` of `data/tutorial.json`.
+    void AddTutorialTarget(const std::string& tutorialId, Button& button) const;
+
     template <class... Args>
     std::string Localize(std::string_view key, const Args&... args) const {
         return _services.localization.Localize(key, args...);

@@ -35,8 +35,8 @@ void TutorialHintView::BuildLayout() {
     AddTile(bubble, "Back", Fill(), Theme::Cream);
     bubble.Create<Image>("Tail", At(Anchor::Left, {-10, -16}, {36, 48}), UiPicture(node, "guidance/bubble_tail"));
     _bubbleTutorLabel = &AddLabel(bubble, "BubbleTutorLabel", Fill(22, 12, 40, 12), Theme::OnCream(30));
-    _bubbleCloseButton =
-        &AddIconButton(bubble, "BubbleCloseButton", At(Anchor::TopRight, {-8, -6}, {66, 70}), ButtonColor::Red, "cross");
+    _bubbleCloseButton = &AddIconButton(bubble, "BubbleCloseButton", At(Anchor::TopRight, {-8, -6}, {66, 70}),
+                                        ButtonColor::Red, "cross");
 }
 
 void TutorialHintView::FitTo(const Rect& target) {

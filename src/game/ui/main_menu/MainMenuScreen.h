@@ -13,6 +13,7 @@ class BattleSubScreen;
 class GameBottomPanel;
 class MainBottomPanel;
 class MainMenuSubScreenBase;
+class QuestWidgetView;
 class TopPanel;
 struct ScreenClosedSignal;
 struct ScreenOpenedSignal;
@@ -32,6 +33,7 @@ public:
     MainMenuSubScreenType ActivePageType() const { return _activePage; }
     MainMenuSubScreenBase& Page(MainMenuSubScreenType page) const { return *_subScreens.at(page); }
     MainBottomPanel& TabBar() const { return *_mainBottomPanel; }
+    QuestWidgetView& QuestWidget() const { return *_questWidgetView; }
     TopPanel& GetTopPanel() const { return *_topPanel; }
     BattleSubScreen& BattlePage() const { return *_battleSubScreen; }
     LeftSidePanelView& LeftSidePanel() const { return _leftSidePanelController->View(); }
@@ -60,6 +62,7 @@ private:
     std::map<MainMenuSubScreenType, MainMenuSubScreenBase*> _subScreens;
     Node* _pageBackdrop = nullptr;
     MainBottomPanel* _mainBottomPanel = nullptr;
+    QuestWidgetView* _questWidgetView = nullptr;
     TopPanel* _topPanel = nullptr;
     BattleSubScreen* _battleSubScreen = nullptr;
     GameBottomPanel* _gameBottomPanel = nullptr;

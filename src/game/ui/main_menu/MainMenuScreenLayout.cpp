@@ -1,4 +1,5 @@
 #include "engine/widgets/SafeAreaHandler.h"
+#include "game/ui/guidance/QuestWidgetView.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "game/ui/main_menu/MainMenuSubScreenBase.h"
@@ -47,6 +48,8 @@ void MainMenuScreen::BuildLayout() {
     AddPage<CardsSubScreen>(safeArea, Cards, "CardsSubScreen", AboveSubTabs);
     AddPage<ShopSubscreen>(safeArea, Shop, "ShopSubscreen", AboveTabs);
 
+    _questWidgetView = &Page(Battle).GetNode().CreateInactive<QuestWidgetView>(
+        "QuestWidgetView", At(Anchor::TopLeft, {236, -272}, {428, 112}), _services);
     _topPanel = &safeArea.Create<TopPanel>("TopPanel", TopBand(TopHeight), _services);
     _mainBottomPanel = &safeArea.Create<MainBottomPanel>("MainBottomPanel", BottomBand(TabsHeight), _services);
 }

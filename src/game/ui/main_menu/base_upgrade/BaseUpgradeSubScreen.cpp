@@ -16,6 +16,7 @@ BaseUpgradeSubScreen::BaseUpgradeSubScreen(Node& node, const GameServices& servi
     BuildLayout();
     OnClick(_foodUpgradeContainer->UpgradeButton(), this, &BaseUpgradeSubScreen::OnFoodUpgradeClicked);
     OnClick(_healthUpgradeContainer->UpgradeButton(), this, &BaseUpgradeSubScreen::OnHealthUpgradeClicked);
+    AddTutorialTarget("TapOnFoodUpgradeButton", _foodUpgradeContainer->UpgradeButton());
 }
 
 void BaseUpgradeSubScreen::Init() {

@@ -27,6 +27,7 @@ EvolutionSubScreen::EvolutionSubScreen(Node& node, const GameServices& services)
     : MainMenuSubScreenBase(node, services) {
     BuildLayout();
     OnClick(*_evaluateButton, this, &EvolutionSubScreen::OnEvaluateClicked);
+    AddTutorialTarget("TapOnEvolveButton", *_evaluateButton);
 }
 
 void EvolutionSubScreen::Init() {

@@ -8,6 +8,8 @@ MainButtonsPanel::MainButtonsPanel(Node& node, const GameServices& services) : V
     BuildLayout();
     for (const auto& entry : _buttons)
         OnClick(*entry.second, [this, button = entry.second] { OnButtonClicked(*button); });
+    AddTutorialTarget("TapOnUpgradesTab", GetButton(MainButtonType::Upgrades));
+    AddTutorialTarget("TapOnBaseUpgradesTab", GetButton(MainButtonType::BaseUpgrades));
 }
 
 void MainButtonsPanel::Init() {

@@ -8,6 +8,7 @@ SubButtonsPanel::SubButtonsPanel(Node& node, const GameServices& services) : Vie
     using enum MainMenuSubScreenType;
     AddRow({Upgrades, Evolution});
     AddRow({BaseUpgrade, Skills, Cards});
+    AddTutorialTarget("TapOnEvolutionSubTab", FindButton(Evolution)->GetButton());
 }
 
 void SubButtonsPanel::AddRow(std::initializer_list<MainMenuSubScreenType> pages) {

@@ -25,8 +25,12 @@ UpgradesSubScreen::UpgradesSubScreen(Node& node, const GameServices& services) :
 void UpgradesSubScreen::Init() {
     UpdateStageName();
     AddCards();
-    for (CharacterUpgradeContainer* card : _characterUpgradeContainers)
+    for (CharacterUpgradeContainer* card : _characterUpgradeContainers) {
         card->OnBuyClicked([this, card] { OnCharBuyClicked(*card); });
+        // The first unit that is for sale, also for a player who put the lesson off until a later stage.
+        if (card->Position() == 1)
+            AddTutorialTarget("TapOnBuyCharacter", card->BuyButton());
+    }
 }
 
 void UpgradesSubScreen::OnEnable() {
