@@ -7,6 +7,7 @@
 #include "tools/playtest/Arguments.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/autoplay/Autoplay.h"
 
 namespace {
 
@@ -127,6 +128,31 @@ Answer MonkeyCommand(Playtest& playtest, Arguments& arguments) {
     return {{"touches", RunMonkey(playtest, arguments.Seconds())}};
 }
 
+AutoplayGoal ParseGoal(Arguments& arguments) {
+    const std::string kind = arguments.Word();
+    if (kind == "complete")
+        return AutoplayGoal::Complete();
+    if (kind != "battles" && kind != "stage")
+        throw std::runtime_error(fmt::format("{} is not battles, stage or complete", kind));
+    const auto number = static_cast<int>(arguments.Number());
+    return kind == "battles" ? AutoplayGoal::Battles(number) : AutoplayGoal::Stage(number);
+}
+
+Answer Describe(const AutoplayTally& tally, Answer answer = Answer::object()) {
+    answer.update(
+        {{"battles", tally.battles}, {"wins", tally.wins}, {"minutes", std::round(tally.minutes * 100) / 100}});
+    return answer;
+}
+
+Answer AutoplayCommand(Playtest& playtest, Arguments& arguments) {
+    const AutoplayReport report = Autoplay(playtest, ParseGoal(arguments));
+    Answer answer = Describe(report.total);
+    Answer& stages = answer["stages"] = Answer::array();
+    for (const auto& [globalStage, tally] : report.stages)
+        stages.push_back(Describe(tally, {{"globalStage", globalStage}}));
+    return answer;
+}
+
 Answer RestartCommand(Playtest& playtest, Arguments&) {
     playtest.Restart();
     return Answer::object();
@@ -138,10 +164,11 @@ struct Command {
 };
 
 constexpr Command Commands[] = {
-    {"wait", WaitCommand},     {"tap", TapCommand},       {"touch", TouchCommand},     {"drag", DragCommand},
-    {"key", KeyCommand},       {"type", TypeCommand},     {"ui", UiCommand},           {"stored", StoredCommand},
-    {"shot", ShotCommand},     {"monkey", MonkeyCommand}, {"restart", RestartCommand}, {"save", SaveCommand},
-    {"events", EventsCommand}, {"battle", BattleCommand},
+    {"wait", WaitCommand},     {"tap", TapCommand},         {"touch", TouchCommand},
+    {"drag", DragCommand},     {"key", KeyCommand},         {"type", TypeCommand},
+    {"ui", UiCommand},         {"stored", StoredCommand},   {"shot", ShotCommand},
+    {"monkey", MonkeyCommand}, {"restart", RestartCommand}, {"save", SaveCommand},
+    {"events", EventsCommand}, {"battle", BattleCommand},   {"autoplay", AutoplayCommand},
 };
 
 } // namespace

@@ -16,6 +16,7 @@ public:
     void Show() override;
     void Hide() override;
     Node& HintObject() const override { return GetNode(); }
+    bool OffersReward() const { return _completeAnimationSequence.IsActive(); }
 
 private:
     void BuildLayout();

@@ -23,6 +23,7 @@ BattleSubScreen::BattleSubScreen(Node& node, const GameServices& services) : Mai
     OnClick(*_playButton, this, &BattleSubScreen::OnPlayButtonClicked);
     OnClick(*_rewardedMeatButton, this, &BattleSubScreen::OnRewardedMeatButtonClicked);
     OnClick(*_endGameResetButton, [this] { Fire(ShowScreenSignal{ScreenType::EndGameReset}); });
+    AddTutorialTarget("TapOnPlayButton", *_playButton);
 }
 
 void BattleSubScreen::Hide() {

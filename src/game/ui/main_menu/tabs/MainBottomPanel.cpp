@@ -6,9 +6,7 @@
 
 using namespace MenuMetrics;
 
-namespace {
-
-MainButtonType TabOf(MainMenuSubScreenType page) {
+MainButtonType MainBottomPanel::TabOf(MainMenuSubScreenType page) {
     switch (page) {
     case MainMenuSubScreenType::Battle: return MainButtonType::Battle;
     case MainMenuSubScreenType::Timeline: return MainButtonType::Timeline;
@@ -21,8 +19,6 @@ MainButtonType TabOf(MainMenuSubScreenType page) {
     }
     throw std::out_of_range("subScreenType");
 }
-
-} // namespace
 
 MainBottomPanel::MainBottomPanel(Node& node, const GameServices& services)
     : BottomPanelBase(node, services),

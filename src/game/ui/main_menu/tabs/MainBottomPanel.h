@@ -12,6 +12,8 @@ public:
     /// Raised with the page to show.
     Event<MainMenuSubScreenType> OnScreenChangeButtonClicked;
 
+    /// The main tab that leads to a page.
+    static MainButtonType TabOf(MainMenuSubScreenType page);
     /// Goes the way of the taps that lead to the page, locked or not.
     void SimulateScreenChangeButtonClick(MainMenuSubScreenType page);
 
