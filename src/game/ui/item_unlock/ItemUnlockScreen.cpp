@@ -23,6 +23,7 @@ ItemUnlockScreen::ItemUnlockScreen(Node& node, const GameServices& services, Scr
     BuildLayout();
     OnClick(*_showButton, this, &ItemUnlockScreen::OnShowButtonClicked);
     OnClick(*_cancelButton, this, &ItemUnlockScreen::OnCancelButtonClicked);
+    AddTutorialTarget("TapOnShowButton", *_showButton);
 }
 
 void ItemUnlockScreen::Show(bool instant) {

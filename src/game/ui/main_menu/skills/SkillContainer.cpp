@@ -37,6 +37,10 @@ SkillContainer::SkillContainer(Node& node, const GameServices& services, const S
         OnSkillSelected(_skill);
         Celebrate();
     });
+    if (skill.id == 0) {
+        AddTutorialTarget("TapOnSkillPurchaseButton", *_purchaseButton);
+        AddTutorialTarget("TapOnSkillEquipButton", *_choseButton);
+    }
 }
 
 Button& SkillContainer::PurchaseButton() const {

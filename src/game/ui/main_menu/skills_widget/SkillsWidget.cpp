@@ -18,6 +18,7 @@ constexpr float BounceDelay = 1;
 SkillsWidget::SkillsWidget(Node& node, const GameServices& services) : View(node, services) {
     BuildLayout();
     OnClick(*_skillUseButton, this, &SkillsWidget::OnUseSkillButtonClicked);
+    AddTutorialTarget("TapOnSkillButton", *_skillUseButton);
     _skillUseButton->SetActive(false);
 }
 
