@@ -88,15 +88,19 @@ void SkillContainer::UpdateView() {
     if (owned && Record().isBlocked && IsServed(CurrentBlock()))
         LiftBlock();
     const bool blocked = owned && Record().isBlocked;
+    const bool ready = owned && !blocked;
+    const bool equipped = Save().equippedSkillId == _skill.id;
 
     _countdown.Cancel();
     _blockedSkillData = blocked ? CurrentBlock() : BlockedSkillData{};
     _skillIconImage->SetActive(reached);
     _lockedContainer->SetActive(!reached);
-    _purchaseContainer->SetActive(reached && !owned);
-    _blockedContainer->SetActive(blocked);
+    _purchaseButton->SetActive(reached && !owned);
+    _blockedMark->SetActive(blocked);
+    _unblockButton->SetActive(blocked);
     _timerContainer->SetActive(_blockedSkillData.blockType == SkillBlockType::TimeLocked);
-    _choseContainer->SetActive(owned && !blocked);
+    _choseButton->SetActive(ready && !equipped);
+    _choseUnchosedInsideContainer->SetActive(ready && equipped);
 
     if (!reached)
         ShowLocked();
@@ -105,7 +109,7 @@ void SkillContainer::UpdateView() {
     else if (blocked)
         ShowBlocked(_blockedSkillData);
     else
-        ShowReady();
+        SetBack(Back::CanChose);
 }
 
 void SkillContainer::ShowLocked() {
@@ -131,13 +135,6 @@ void SkillContainer::ShowBlocked(const BlockedSkillData& block) {
         ShowPrice(*_unblockButton, Emoji::Crystal, block.unblockCost, Save().crystals);
         _countdown.Start(TimeBlockedTimer(SecondsLeft(block)));
     }
-}
-
-void SkillContainer::ShowReady() {
-    SetBack(Back::CanChose);
-    const bool equipped = Save().equippedSkillId == _skill.id;
-    _choseButton->SetActive(!equipped);
-    _choseUnchosedInsideContainer->SetActive(equipped);
 }
 
 // It counts game time, so it may drift from the clock until the next redraw.

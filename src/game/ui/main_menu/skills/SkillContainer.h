@@ -36,7 +36,6 @@ private:
     void ShowLocked();
     void ShowForSale();
     void ShowBlocked(const BlockedSkillData& block);
-    void ShowReady();
     Task TimeBlockedTimer(std::int64_t remainingSeconds);
     void UpdateEstimateTime(std::int64_t estimateTime);
 
@@ -48,9 +47,7 @@ private:
 
     Image* _skillBackImage = nullptr;
     Image* _skillIconImage = nullptr;
-    Node* _purchaseContainer = nullptr;
-    Node* _choseContainer = nullptr;
-    Node* _blockedContainer = nullptr;
+    Node* _blockedMark = nullptr;
     Node* _lockedContainer = nullptr;
     Node* _timerContainer = nullptr;
     PriceButton* _purchaseButton = nullptr;

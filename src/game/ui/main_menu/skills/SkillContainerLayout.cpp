@@ -1,5 +1,5 @@
-#include "engine/scene/NodeMotions.h"
 #include "game/ui/kit/Buttons.h"
+#include "game/ui/kit/Punch.h"
 #include "game/ui/main_menu/skills/SkillContainer.h"
 
 void SkillContainer::BuildLayout() {
@@ -18,20 +18,17 @@ void SkillContainer::BuildLayout() {
     Node& notice = AddWell(*_lockedContainer, "Notice", BottomBand(74, 16, 14), Theme::Shade).GetNode();
     _lockStageLabel = &AddLabel(notice, "LockStageLabel", Fill(10, 4, 10, 4), Theme::Outlined(23));
 
-    _purchaseContainer = &card.AddChild("PurchaseContainer", Fill());
-    _purchaseButton = &_purchaseContainer->Create<PriceButton>("PurchaseButton", Action);
+    _purchaseButton = &card.Create<PriceButton>("PurchaseButton", Action);
 
-    _choseContainer = &card.AddChild("ChoseContainer", Fill());
-    _choseButton = &AddTextButton(*_choseContainer, "ChoseButton", Action, ButtonColor::Yellow, "skills.equip", 32);
-    Node& mark = _choseContainer->AddChild("EquippedMark", Fill());
+    _choseButton = &AddTextButton(card, "ChoseButton", Action, ButtonColor::Yellow, "skills.equip", 32);
+    Node& mark = card.AddChild("EquippedMark", Fill());
     AddOutline(mark, "Outline", Fill(-4));
     AddIcon(mark, "check", At(Anchor::TopRight, {-36, -36}, {52, 52}));
     AddLabel(mark, "Label", Action, Theme::Outlined(32, Theme::Gold), "skills.equipped");
     _choseUnchosedInsideContainer = &mark;
 
-    _blockedContainer = &card.AddChild("BlockedContainer", Fill());
-    AddIcon(*_blockedContainer, "lock", At(Anchor::TopRight, {-34, -36}, {48, 48}));
-    _unblockButton = &_blockedContainer->Create<PriceButton>("UnblockButton", Action);
+    _blockedMark = &AddIcon(card, "lock", At(Anchor::TopRight, {-34, -36}, {48, 48})).GetNode();
+    _unblockButton = &card.Create<PriceButton>("UnblockButton", Action);
 
     _timerContainer = &card.AddChild("TimerContainer", Fill());
     _frontTimerBlockedImage = &_timerContainer->Create<Image>(
@@ -46,7 +43,5 @@ void SkillContainer::SetBack(Back back) {
 }
 
 void SkillContainer::Celebrate() {
-    Node& icon = _skillIconImage->GetNode();
-    icon.KillTweens();
-    icon.Play(RealTime, Sequence(ScaleTo(icon, 1.22f, 0.1f), ScaleTo(icon, 1, 0.3f, Ease::OutBack)));
+    Punch(_skillIconImage->GetNode(), 1.22f);
 }
