@@ -9,7 +9,7 @@ namespace {
 
 class Skills : public Scenario {
 protected:
-    /// On the stage that reaches the third skill.
+    /// On a stage that has reached the first two skills.
     void StartWith(const SaveEdit& edit) {
         Start([&](SaveData& save) {
             SetStage(save, 3);
@@ -105,7 +105,7 @@ TEST_F(Skills, ReachingAnUnseenSkillRaisesTheBadge) {
     StartEquipped();
     Fire<CheckSkillsUnlockSignal>();
     EXPECT_FALSE(Save().openedNewSkillAlertImageShouldBeShown);
-    Save().skillsData[2].isNewItemScreenShowed = false;
+    Save().skillsData[1].isNewItemScreenShowed = false;
     Fire<CheckSkillsUnlockSignal>();
     EXPECT_TRUE(StoredSave().openedNewSkillAlertImageShouldBeShown);
 }

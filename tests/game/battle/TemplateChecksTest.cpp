@@ -38,11 +38,13 @@ TEST(TemplateChecks, NameTheFileAndTheField) {
     };
     spoil("templates/units/march/clubber.json", "\"light\"", "\"lihgt\"");
     spoil("templates/shots/march/stone.json", "RandomRotate", "Wobble");
+    spoil("templates/skills/bomb.json", "27", "86");
     spoil("art/bases/march/highkeep.svg", "id=\"rubble\"", "id=\"ruin\"");
 
     EXPECT_THAT(ProblemsOf(folder.Path()),
                 testing::ElementsAre(StartsWith("templates/units/march/clubber.json: hitLightEffectName"),
                                      StartsWith("templates/shots/march/stone.json: bulletType"),
+                                     StartsWith("templates/skills/bomb.json: fireFrame"),
                                      StartsWith("templates/bases/march/highkeep.json: art/bases/march/highkeep.svg")));
 }
 

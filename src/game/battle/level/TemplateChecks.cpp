@@ -4,6 +4,7 @@
 #include "game/battle/attacks/Bullet.h"
 #include "game/battle/characters/CharacterTemplate.h"
 #include "game/battle/level/LevelTemplates.h"
+#include "game/battle/skills/SkillTemplate.h"
 #include "game/battle/vfx/EffectTemplate.h"
 #include "game/content/Content.h"
 
@@ -103,6 +104,14 @@ void CheckBattleTemplates(const Content& content, Assets& assets, ContentReport&
     for (const auto& units : content.characters.Authored())
         for (const Character& unit : units)
             checker.CheckUnit(unit);
+    for (const Skill& skill : content.skills.skills) {
+        CheckTemplate<SkillTemplate>(assets, report, skill.prefabLink,
+                                     [&](const ContentPlace& place, const SkillTemplate& look) {
+                                         checker.CheckFile(place, "backClip", look.backClip);
+                                         checker.CheckFile(place, "frontClip", look.frontClip);
+                                         place.Within("fireFrame", look.fireFrame, 0, look.FadeOutFrame());
+                                     });
+    }
     CheckStages(
         content, assets, report,
         [&](const ContentPlace& place, const BaseTemplate& base) {
@@ -116,6 +125,13 @@ void CheckBattleTemplates(const Content& content, Assets& assets, ContentReport&
 }
 
 void CheckBattleArt(const Content& content, Assets& assets, ContentReport& report) {
+    for (const Skill& skill : content.skills.skills) {
+        CheckTemplate<SkillTemplate>(
+            assets, report, skill.prefabLink, [&](const ContentPlace& place, const SkillTemplate& look) {
+                for (const std::string& clip : {look.backClip, look.frontClip})
+                    place.Within("endFrame", look.endFrame, 0, assets.LoadClip(clip)->sequences.front().frames);
+            });
+    }
     CheckStages(
         content, assets, report,
         [&](const ContentPlace&, const BaseTemplate& base) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// What a battle relies on in the templates of its units, shots, bases, sceneries and effects.
+// What a battle relies on in the templates of its units, shots, bases, sceneries, effects and skills.
 
 #include "game/content/checks/ContentReport.h"
 
@@ -9,6 +9,6 @@ struct Content;
 
 /// Every template reads, names files that exist, and asks only for hit effects that there are.
 void CheckBattleTemplates(const Content& content, Assets& assets, ContentReport& report);
-/// Every base and cloud file has its pieces. This parses the art, which takes too long for the start-up, as does
-/// `CheckAnimations` for the units' sequences and attack frames.
+/// Every base and cloud file has its pieces, and every skill's clips last long enough. This parses the art, which takes
+/// too long for the start-up, as does `CheckAnimations` for the units' sequences and attack frames.
 void CheckBattleArt(const Content& content, Assets& assets, ContentReport& report);

@@ -2,10 +2,7 @@
 
 #include <string>
 
-class Assets;
-class ContentReport;
 class RecordVisitor;
-struct Content;
 
 /// A skill's animation. Its frames are those of the back clip.
 struct SkillTemplate {
@@ -24,6 +21,3 @@ struct SkillTemplate {
     /// The fade ends one frame before `endFrame`.
     int FadeOutFrame() const { return endFrame - 1 - FadeFrames; }
 };
-
-/// Every skill's template and clips load, and it fires before it begins to fade.
-void CheckSkillTemplates(const Content& content, Assets& assets, ContentReport& report);
