@@ -2,6 +2,7 @@
 #include "game/ui/item_unlock/ItemUnlockScreen.h"
 #include "game/ui/kit/Decor.h"
 #include "game/ui/kit/LoopingMotion.h"
+#include "game/ui/kit/PopIn.h"
 #include "game/ui/kit/PopupFrame.h"
 
 namespace {
@@ -18,6 +19,7 @@ Motion Echo(Node& node) {
 
 void ItemUnlockScreen::BuildLayout() {
     const auto [panel, ribbonTitle] = AddPopupFrame(GetNode(), {640, 790});
+    panel.Add<PopIn>();
     _kindLabel = &ribbonTitle;
 
     Node& showcase = AddTile(panel, "Showcase", TopBand(360, 72, 36), Theme::Plum).GetNode();

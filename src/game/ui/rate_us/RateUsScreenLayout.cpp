@@ -1,6 +1,7 @@
 #include "engine/scene/NodeMotions.h"
 #include "game/ui/kit/Decor.h"
 #include "game/ui/kit/LoopingMotion.h"
+#include "game/ui/kit/PopIn.h"
 #include "game/ui/kit/PopupFrame.h"
 #include "game/ui/rate_us/RateUsScreen.h"
 
@@ -13,6 +14,7 @@ constexpr float StarPitch = 110;
 
 void RateUsScreen::BuildLayout() {
     Node& panel = AddPopupFrame(GetNode(), {660, 640}, "rate_us.title").panel;
+    panel.Add<PopIn>();
 
     Node& emblem = panel.AddChild("Emblem", At(Anchor::Top, {0, -196}, {200, 200}));
     AddRays(emblem, Centered({0, 0}, {330, 330}));
