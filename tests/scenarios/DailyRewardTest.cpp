@@ -1,3 +1,4 @@
+#include "game/signals/FlowSignals.h"
 #include "game/signals/ScreenSignals.h"
 #include "tests/scenarios/Scenario.h"
 
@@ -83,4 +84,27 @@ TEST_F(RewardCalendar, ARefusedClaimClosesIt) {
     Tap("DayView2/ClaimButton");
     EXPECT_FALSE(IsShown(ScreenType::DailyReward));
     EXPECT_EQ(Save().dailyRewardClaimedDaysInRow, 2);
+}
+
+TEST_F(RewardCalendar, HoldsALessonBackUntilTheRewardHasArrived) {
+    StartWithStreak(0, true, [](SaveData& save) { save.tutorialStep = 0; });
+    TutorialService& tutorial = Game().tutorialService;
+    tutorial.CheckTutorial(0);
+    Wait(3);
+    EXPECT_FALSE(tutorial.IsLessonRunning());
+    Tap("DayView0/ClaimButton");
+    Wait(1);
+    EXPECT_FALSE(tutorial.IsLessonRunning());
+    EXPECT_TRUE(Player().WaitUntil([&] { return tutorial.IsLessonRunning(); }, 3));
+}
+
+TEST_F(RewardCalendar, BeingClosedFromOutsideReleasesTheTutorial) {
+    StartWithStreak(0, true, [](SaveData& save) { save.tutorialStep = 0; });
+    Game().uiService.CloseAllActiveScreens(true);
+    Game().uiService.ShowScreen(ScreenType::MainMenuScreen, true);
+    Game().tutorialService.CheckTutorial(0);
+    EXPECT_TRUE(Player().WaitUntil([&] { return IsShown(ScreenType::DailyReward); }, 3));
+
+    Fire<ResetProgressSignal>();
+    EXPECT_TRUE(Player().WaitUntil([&] { return Game().tutorialService.IsLessonRunning(); }, 15));
 }

@@ -6,12 +6,14 @@
 #include "game/core/ResourcesService.h"
 #include "game/core/SharedData.h"
 #include "game/guidance/tutorial/TutorialService.h"
+#include "game/guidance/tutorial/TutorialTarget.h"
 #include "game/signals/HintSignals.h"
 #include "game/signals/RefreshSignals.h"
 #include "game/signals/ScreenSignals.h"
 
 namespace {
 
+constexpr const char* ShowButtonTargetId = "TapOnShowButton";
 constexpr int FirstItemId = 0;
 /// The popup has faded in by then.
 constexpr float LessonDelay = 0.5f;
@@ -23,7 +25,7 @@ ItemUnlockScreen::ItemUnlockScreen(Node& node, const GameServices& services, Scr
     BuildLayout();
     OnClick(*_showButton, this, &ItemUnlockScreen::OnShowButtonClicked);
     OnClick(*_cancelButton, this, &ItemUnlockScreen::OnCancelButtonClicked);
-    AddTutorialTarget("TapOnShowButton", *_showButton);
+    AddTutorialTarget(ShowButtonTargetId, *_showButton);
 }
 
 void ItemUnlockScreen::Show(bool instant) {
@@ -66,7 +68,8 @@ void ItemUnlockScreen::IntroduceSkills() {
 }
 
 void ItemUnlockScreen::IntroduceCards() {
-    Fire(ShowHintSignal{HintIds::FirstCardShowButton, _showButton->GetNode()});
+    if (const TutorialTarget* target = _services.tutorialService.GetTutorialTargetObject(ShowButtonTargetId))
+        Fire(ShowHintSignal{HintIds::FirstCardShowButton, target->GetNode()});
 }
 
 void ItemUnlockScreen::OnShowButtonClicked() {
