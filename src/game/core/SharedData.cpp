@@ -77,10 +77,10 @@ int SharedData::DisplayedCrystals() const {
     return std::max(0, SaturatingAdd(SaveData.crystals, -PendingCrystals));
 }
 
-bool SharedData::TrySpendCrystals(int price) {
+bool SharedData::TrySpendCrystals(std::int64_t price) {
     if (SaveData.crystals < price)
         return false;
-    SaveData.crystals -= price;
+    SaveData.crystals -= static_cast<int>(price);
     Credit(SaveData.totalCrystalsUsedCount, price);
     return true;
 }

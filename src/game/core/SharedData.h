@@ -73,7 +73,7 @@ public:
     int DisplayedCrystals() const;
     void ResetPendingResources();
     /// Takes the crystals and counts them as used; false, and nothing changes, when there are too few.
-    bool TrySpendCrystals(int price);
+    bool TrySpendCrystals(std::int64_t price);
 
     // Tabs
     bool IsBottomButtonOpened(MainButtonType type) const;

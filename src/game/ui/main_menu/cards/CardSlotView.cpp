@@ -1,6 +1,5 @@
 #include "game/ui/main_menu/cards/CardSlotView.h"
 
-#include "engine/scene/NodeMotions.h"
 #include "game/content/Content.h"
 #include "game/core/ResourcesService.h"
 #include "game/core/SaveData.h"
@@ -41,11 +40,4 @@ void CardSlotView::UpdateSlot() {
     _purchasedContainer->SetActive(record.isPurchased);
     _costLabel->SetText(WithEmoji(Emoji::Crystal, cost));
     _costLabel->SetColor(Save().crystals < cost ? Theme::TooDear : White);
-}
-
-void CardSlotView::PlayEquip() {
-    Node& card = _cardImage->GetNode();
-    card.KillTweens();
-    card.SetScale(1.4f);
-    card.Play(RealTime, ScaleTo(card, 1, 0.3f, Ease::OutBack));
 }

@@ -15,8 +15,6 @@ public:
     CardType CurrentCardType() const override;
     void SetChosenStatus(bool isChosen) override;
     void UpdateSlot();
-    /// Drops the card into the slot with a bounce.
-    void PlayEquip();
 
 private:
     void BuildLayout();

@@ -5,6 +5,7 @@
 #include "game/services/analytics/AnalyticsService.h"
 #include "game/signals/RefreshSignals.h"
 #include "game/signals/ScreenSignals.h"
+#include "game/ui/kit/Punch.h"
 #include "game/ui/main_menu/cards/CardSlotView.h"
 #include "game/ui/main_menu/cards/CardView.h"
 #include "game/ui/main_menu/cards/InfoPanelView.h"
@@ -44,6 +45,7 @@ void CardsSubScreen::OnSlotButtonTapped(CardSlotView& slot) {
         record.isPurchased = true;
         SaveAndRedraw();
         Fire<UpdateCurrencySignal>();
+        Punch(slot.GetNode());
     }
     SetChosenObject(slot);
 }
@@ -63,6 +65,7 @@ void CardsSubScreen::OnCardPurchaseButtonClicked(CardView& card) {
     SetChosenObject(card);
     Fire<UpdateCurrencySignal>();
     PlaySound(SoundType::BuyClick);
+    Punch(card.GetNode());
     _services.analyticsService.SendCustomAnalyticsEvent("card_purchased", fmt::format("id: {}", data.intId));
 }
 
@@ -74,7 +77,7 @@ void CardsSubScreen::OnCardEquipButtonClicked(CardView& card) {
     Save().cardSlotsData.at(slot->SlotId()).cardType = card.CurrentCardType();
     SaveAndRedraw();
     SetChosenObject(card);
-    slot->PlayEquip();
+    Punch(slot->GetNode(), 1.25f);
 }
 
 void CardsSubScreen::OnCardChoseButtonClicked(CardView& card) {
@@ -97,6 +100,7 @@ void CardsSubScreen::OnCardUpgradePressed() {
     SaveAndRedraw();
     Fire<UpdateCurrencySignal>();
     PlaySound(SoundType::SkillEquip);
+    Punch(_infoPanel->GetNode(), 1.03f);
     _services.analyticsService.SendCustomAnalyticsEvent("card_upgraded",
                                                         fmt::format("id: {}, lvl: {}", data.intId, record.level));
 }

@@ -5,6 +5,7 @@
 #include "game/services/ads/AdsService.h"
 #include "game/signals/GiveResourcesWithAnimationSignal.h"
 #include "game/signals/RefreshSignals.h"
+#include "game/ui/kit/Punch.h"
 #include "game/ui/main_menu/shop/CoinsShopButton.h"
 #include "game/ui/main_menu/shop/RewardedWatchShopButton.h"
 
@@ -31,6 +32,7 @@ void ShopSubscreen::OnCoinsButtonClicked(const CoinsShopButton& pack) {
         Fire(GiveResourcesWithAnimationSignal{
             .ResourceType = ResourceType::Coins, .Count = pack.RewardCount(), .OnComplete = onArrived});
         Fire<UpdateCurrencySignal>();
+        Punch(pack.GetNode(), 1.08f);
     }
     ReInitCoinButtons();
 }

@@ -153,7 +153,7 @@ void SkillContainer::UpdateEstimateTime(std::int64_t estimateTime) {
 }
 
 void SkillContainer::OnPurchaseButtonClicked() {
-    if (!SpendCrystals(_skill.purchaseCost))
+    if (!_services.sharedData.TrySpendCrystals(_skill.purchaseCost))
         return;
     Record().isPurchased = true;
     WriteSave();
@@ -172,7 +172,7 @@ void SkillContainer::OnUnblockButtonClicked() {
         Fire(ShowRewardedSignal{{RewardedAdPlacementType::SkillUnblock, _skill.id}});
         return;
     case SkillBlockType::TimeLocked:
-        if (!SpendCrystals(cost))
+        if (!_services.sharedData.TrySpendCrystals(cost))
             return;
         break;
     case SkillBlockType::CoinsLocked:
@@ -183,14 +183,6 @@ void SkillContainer::OnUnblockButtonClicked() {
     }
     UnblockBlockedSkill();
     Fire<UpdateCurrencySignal>();
-}
-
-bool SkillContainer::SpendCrystals(std::int64_t price) {
-    if (Save().crystals < price)
-        return false;
-    Save().crystals -= static_cast<int>(price);
-    Credit(Save().totalCrystalsUsedCount, price);
-    return true;
 }
 
 void SkillContainer::UnblockBlockedSkill() {

@@ -41,7 +41,6 @@ private:
 
     void OnPurchaseButtonClicked();
     void OnUnblockButtonClicked();
-    bool SpendCrystals(std::int64_t price);
     void UnblockBlockedSkill();
     void Celebrate();
 
