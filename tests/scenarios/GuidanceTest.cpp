@@ -36,6 +36,7 @@ protected:
 
     void Follow(std::initializer_list<std::string_view> controls) {
         for (const std::string_view control : controls) {
+            Player().WaitFor("TutorialHintView", 3);
             ASSERT_EQ(PointedAt(), control);
             Player().Tap("TutorialHintView");
         }
@@ -133,6 +134,7 @@ TEST_F(Guidance, TheFirstSkillIsPaidForAndItsBubbleEndsOnce) {
 TEST_F(Guidance, ADailyRewardComesBeforeTheLesson) {
     StartAt(UpgradeFood, 0);
     Save().coins = 20;
+    Save().playedTimes = Save().sessionsCount = 20;
     Player().GetDevice().SetLocalTime(options.clock + 86400);
     ASSERT_TRUE(Game().dailyRewardService.CanClaim());
     Game().tutorialService.CheckTutorial(0);

@@ -15,8 +15,8 @@ TEST_F(NewPlayer, IsLedThroughEveryStepOfAllSixLessons) {
     std::vector<std::string> expected;
     for (std::size_t index = 0; index < lessons.size(); ++index)
         for (const TutorialStep& step : lessons[index].tutorialSteps)
-            expected.push_back(fmt::format("end_tutorial_step: Step index: {}, Sub step index: {}, Step name: {}", index,
-                                           step.stepId, lessons[index].tutorialName));
+            expected.push_back(fmt::format("end_tutorial_step: Step index: {}, Sub step index: {}, Step name: {}",
+                                           index, step.stepId, lessons[index].tutorialName));
     std::vector<std::string> events = TakeEvents();
     std::erase_if(events, [](const std::string& event) { return !event.starts_with("end_tutorial_step"); });
     EXPECT_EQ(events, expected);

@@ -20,7 +20,10 @@ protected:
     }
 
     std::vector<QuestData>& List() {
-        return Game().content.timeLines.timeLines[0].stages[Game().sharedData.CurrentTimeLineSaveData().playerStageId].dailyQuests;
+        return Game()
+            .content.timeLines.timeLines[0]
+            .stages[Game().sharedData.CurrentTimeLineSaveData().playerStageId]
+            .dailyQuests;
     }
 
     /// Puts another quest in the first place of the list, and starts it.
@@ -33,7 +36,9 @@ protected:
     }
 
     bool IsPanelShown() { return Player().IsVisible("QuestWidgetView"); }
-    bool IsPanelPointedAt() { return Game().uiService.HintView().ShownTarget() == Player().Find("QuestWidgetView").node; }
+    bool IsPanelPointedAt() {
+        return Game().uiService.HintView().ShownTarget() == Player().Find("QuestWidgetView").node;
+    }
 
     static constexpr int Done = 1'000'000;
 };
@@ -46,7 +51,8 @@ TEST_F(Quests, BeginAfterSixBattles) {
     WaitForMenu();
     EXPECT_EQ(StoredSave().currentQuestId, 0);
     EXPECT_EQ(Player().Text("QuestsOnStageProgressLabel"), fmt::format("Daily quests 0/{}", List().size()));
-    EXPECT_THAT(Player().Text("QuestTargetAndProgressLabel"), testing::EndsWith(fmt::format(" 0/{}", List()[0].targetCount)));
+    EXPECT_THAT(Player().Text("QuestTargetAndProgressLabel"),
+                testing::EndsWith(fmt::format(" 0/{}", List()[0].targetCount)));
 }
 
 TEST_F(Quests, EachKindCountsOnlyItsOwnSignalAndStopsAtItsTarget) {
@@ -63,8 +69,12 @@ TEST_F(Quests, EachKindCountsOnlyItsOwnSignalAndStopsAtItsTarget) {
         Fire<RewardedWatchedSignal>();
     };
     using enum QuestType;
-    for (const auto& [type, count] : std::map<QuestType, int>{
-             {CollectCoins, 7}, {DefeatEnemies, 2}, {SpawnUnits, 4}, {SpawnUnitsLevel, 3}, {ProduceFood, 5}, {WatchAds, 1}}) {
+    for (const auto& [type, count] : std::map<QuestType, int>{{CollectCoins, 7},
+                                                              {DefeatEnemies, 2},
+                                                              {SpawnUnits, 4},
+                                                              {SpawnUnitsLevel, 3},
+                                                              {ProduceFood, 5},
+                                                              {WatchAds, 1}}) {
         SCOPED_TRACE(ToString(type));
         Activate(type, count + 1, 1);
         playABit();

@@ -22,7 +22,7 @@ struct Wish {
 };
 
 std::string CardControl(const CardsData& card, std::string_view control) {
-    return fmt::format("CardView{}/{}", card.intId, control);
+    return fmt::format("Card{}/{}", card.intId, control);
 }
 
 std::string SkillControl(const Skill& skill, std::string_view control) {
@@ -44,7 +44,7 @@ std::optional<Wish> WishForCard(const SceneInstaller& game) {
         if (const auto id = slot - slots.begin(); !slot->isPurchased)
             return Wish{game.content.cards.cardSlotsData[id].purchaseCost,
                         Page::Cards,
-                        {fmt::format("CardSlotView{}/SlotButton", id)}};
+                        {fmt::format("CardSlot{}/SlotButton", id)}};
         if (!state.isPurchased)
             return Wish{card.purchasePrice, Page::Cards, {CardControl(card, "PurchaseButton")}};
         return Wish{0, Page::Cards, {CardControl(card, "EquipButton")}};
@@ -64,7 +64,7 @@ std::optional<Wish> NextWish(const MenuHands& hands) {
             if (type != CardType::None && shared.GetCardLevel(type) < game.content.cards.GetCardData(type).maxLevel)
                 wishes.push_back({shared.GetUpgradeCost(type),
                                   Page::Cards,
-                                  {fmt::format("CardSlotView{}/SlotButton", id), "UpgradeButton"}});
+                                  {fmt::format("CardSlot{}/SlotButton", id), "UpgradeButton"}});
         }
     }
     if (hands.CanOpen(Page::Skills))

@@ -10,7 +10,7 @@ constexpr Vec2 HandSize{120, 150};
 constexpr float HandTravel = 26;
 /// A target nearer than this to the bottom of the screen has the hand above it.
 constexpr float RoomForHand = 260;
-constexpr Vec2 BubbleSize{430, 140};
+constexpr Vec2 BubbleSize{430, 116};
 constexpr float BubbleGap = 30;
 
 } // namespace
@@ -30,10 +30,10 @@ void TutorialHintView::BuildLayout() {
                            Yoyo);
 
     _bubbleTutorContainer =
-        &node.AddChild("BubbleTutorContainer", At(Anchor::Right, {BubbleGap + BubbleSize.x / 2, 16}, BubbleSize));
+        &node.AddChild("BubbleTutorContainer", At(Anchor::Right, {BubbleGap + BubbleSize.x / 2, 28}, BubbleSize));
     Node& bubble = *_bubbleTutorContainer;
     AddTile(bubble, "Back", Fill(), Theme::Cream);
-    bubble.Create<Image>("Tail", At(Anchor::Left, {-10, -16}, {36, 48}), UiPicture(node, "guidance/bubble_tail"));
+    bubble.Create<Image>("Tail", At(Anchor::Left, {-10, -12}, {36, 48}), UiPicture(node, "guidance/bubble_tail"));
     _bubbleTutorLabel = &AddLabel(bubble, "BubbleTutorLabel", Fill(22, 12, 40, 12), Theme::OnCream(30));
     _bubbleCloseButton = &AddIconButton(bubble, "BubbleCloseButton", At(Anchor::TopRight, {-8, -6}, {66, 70}),
                                         ButtonColor::Red, "cross");

@@ -43,10 +43,6 @@ SkillContainer::SkillContainer(Node& node, const GameServices& services, const S
     }
 }
 
-Button& SkillContainer::PurchaseButton() const {
-    return *_purchaseButton;
-}
-
 SkillsData& SkillContainer::Record() const {
     return Save().skillsData[_skill.id];
 }

@@ -17,9 +17,6 @@ public:
     /// Redraws the card from the save, and lifts a block that has been served.
     void UpdateView();
 
-    Button& PurchaseButton() const;
-    Button& ChoiceButton() const { return *_choseButton; }
-
 private:
     enum class Back { Locked, NotPurchased, CanChose, Blocked, BlockedByTime };
 

@@ -12,8 +12,6 @@ public:
     void Dispose() override;
     void StartBounceAnimation() override;
 
-    Button& SkillUseButton() const { return *_skillUseButton; }
-
 private:
     void BuildLayout();
     Task LoadSkillSprite(std::string link);
