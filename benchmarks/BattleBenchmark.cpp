@@ -15,16 +15,25 @@ namespace {
 constexpr glm::ivec2 Pixels{540, 960};
 constexpr PixelRect Screen{0, 0, Pixels.x, Pixels.y};
 
+PlaytestOptions PastTheLessons() {
+    PlaytestOptions options{.launch = {.size = Pixels}};
+    SaveData save = InitialDataSO::Load(ASSETS_DIR, Content::Load(ASSETS_DIR)).initData;
+    save.tutorialStep = 6;
+    save.dailyRewardLastClaimTimeStamp = options.clock;
+    options.stored[SaveLoadService::SavesKey] = WriteRecord(save, StoredFormat);
+    return options;
+}
+
 class Battle {
 public:
     explicit Battle(const benchmark::State& state) : _unitsPerSide(state.range(0) / 2) {
-        constexpr int LessonsOver = 6;
         constexpr float Unbreakable = 1e9f;
         SceneInstaller& game = _playtest.Game();
-        game.sharedData.SaveData.tutorialStep = LessonsOver;
-        _playtest.Wait(3);
+        _playtest.Wait(5);
         _playtest.Tap("PlayButton");
         _playtest.Wait(4);
+        if (!game.sharedData.InGame)
+            throw std::runtime_error("The battle did not start");
         game.signalBus.Fire(MeatRewardAddSignal{1'000'000});
         Level().View().PlayerBase().UpdateBaseHealthOnUpgrade(Unbreakable);
         Level().View().EnemyBase().UpdateBaseHealthOnUpgrade(Unbreakable);
@@ -49,7 +58,7 @@ public:
 private:
     LevelViewController& Level() { return *_playtest.Game().sharedData.LevelController; }
 
-    Playtest _playtest{{.launch = {.size = Pixels}}};
+    Playtest _playtest{PastTheLessons()};
     std::size_t _unitsPerSide;
     std::size_t _frame = 0;
 };
