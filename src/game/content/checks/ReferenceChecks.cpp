@@ -23,6 +23,7 @@ struct ReferenceWalk {
         for (std::size_t id = 0; id < content.timeLines.timeLines.size(); ++id) {
             const ContentPlace file = report.In(DataFiles::TimeLine(id));
             textKey(file, "localizationKey", content.timeLines.timeLines[id].localizationKey);
+            address(file, "uiSpriteLink", content.timeLines.timeLines[id].uiSpriteLink);
             Each(file, "stages", content.timeLines.timeLines[id].stages);
             Each(report.In(DataFiles::Units(id)), "", content.characters.Authored().at(id));
         }
