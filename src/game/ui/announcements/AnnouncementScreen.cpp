@@ -11,17 +11,13 @@ AnnouncementScreen::AnnouncementScreen(Node& node, const GameServices& services,
                                        std::string buttonKey)
     : ScreenBase(node, services, type) {
     BuildLayout(mood, std::move(buttonKey));
-    OnClick(*_nextButton, [this] {
-        _nextButton->SetInteractable(false);
-        OnNextClicked();
-    });
+    OnClick(*_nextButton, this, &AnnouncementScreen::OnNextClicked);
 }
 
 void AnnouncementScreen::Show(bool instant) {
     const LevelTimeLine& timeLine = _services.content.timeLines.timeLines.at(Save().currentTimeLineId);
     _timeLineImage->SetPicture(_services.resourcesService.LoadSprite(timeLine.uiSpriteLink, true));
     UpdateLabels();
-    _nextButton->SetInteractable(true);
     ScreenBase::Show(instant);
 }
 

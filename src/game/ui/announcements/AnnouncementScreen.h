@@ -9,7 +9,7 @@ public:
     void Show(bool instant) override;
 
 protected:
-    /// A celebration has rays behind it and stars on its picture.
+    /// A celebration has rays behind it and stars about its picture.
     enum class Mood { Calm, Celebration };
 
     struct Story {
@@ -22,7 +22,6 @@ protected:
 
     /// In the current language.
     virtual Story TellStory() const = 0;
-    /// At most once for each showing.
     virtual void OnNextClicked() = 0;
 
     /// Of the current timeline, from 1.

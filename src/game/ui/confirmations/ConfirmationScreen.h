@@ -16,18 +16,14 @@ public:
         ButtonColor confirmColor = ButtonColor::Red;
     };
 
-    void Show(bool instant) override;
-
 protected:
     ConfirmationScreen(Node& node, const GameServices& services, ScreenType type, const Question& question);
 
-    /// At most one of the two is called for each showing.
     virtual void OnConfirmed() = 0;
     virtual void OnCancelled() { PlaySound(SoundType::CloseButtonClick); }
 
 private:
     void BuildLayout(const Question& question);
-    void SetAnswerable(bool isAnswerable);
 
     Button* _cancelButton = nullptr;
     Button* _confirmButton = nullptr;
