@@ -4,6 +4,7 @@
 #include "game/app/SceneInstaller.h"
 #include "game/battle/level/LevelViewController.h"
 #include "game/core/Amounts.h"
+#include "game/core/FlagText.h"
 #include "game/signals/BattleSignals.h"
 #include "game/ui/result/WinScreen.h"
 
@@ -98,7 +99,7 @@ Task AppCore::EndBattle(bool isWin, float delay) {
     _game.uiService.ShowScreen<WinScreen>(ScreenType::WinScreen, false).SetWinStatus(isWin);
     _game.analyticsService.SendCustomAnalyticsEvent(
         "end_battle", fmt::format("Battle count: {}, Win: {}, Coins collected: {}", _sharedData.SaveData.playedTimes,
-                                  isWin ? "True" : "False", coins));
+                                  FlagText(isWin), coins));
 }
 
 void AppCore::AdvanceEnemyStage() {

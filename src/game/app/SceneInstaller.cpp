@@ -1,6 +1,7 @@
 #include "game/app/SceneInstaller.h"
 
 #include "game/app/AppCore.h"
+#include "game/app/CheckedContent.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ Settings LoadSettings(const Engine& engine, const LaunchOptions& options) {
 
 SceneInstaller::SceneInstaller(Engine& host, const LaunchOptions& options)
     : engine(host), settings(LoadSettings(host, options)),
-      content(Content::Load(host.AssetsFolder())), _gameServices{log,
+      content(LoadCheckedContent(host.GetAssets(), localization)), _gameServices{log,
                                                                  localization,
                                                                  engine.GetStore(),
                                                                  engine.GetDevice(),

@@ -35,11 +35,13 @@ std::vector<Item> Aligned(const std::vector<Item>& list, const std::vector<Item>
     return aligned;
 }
 
-/// Tabs are found by type, so their order is free.
+/// Tabs are found by type, so their order is free. What a new game has open is never locked: the way back to the battle.
 template <class Tab, class Type>
 std::vector<Tab> CompleteTabs(std::vector<Tab> tabs, const std::vector<Tab>& model, Type Tab::*key) {
     std::erase_if(tabs, [&](const Tab& tab) { return !IsDefined(tab.*key); });
     AddMissingRecords(tabs, model, key);
+    for (const Tab& initial : model)
+        FindRecord(tabs, key, initial.*key)->isOpened |= initial.isOpened;
     return tabs;
 }
 
@@ -142,6 +144,10 @@ private:
         Clamp("crystals", _save.crystals, 0, Unlimited);
         Clamp("currentQuestProgress", _save.currentQuestProgress, 0, Unlimited);
         Clamp("tutorialStep", _save.tutorialStep, 0, Unlimited);
+        Clamp("stageTry", _save.stageTry, -1, Unlimited);
+        Clamp("playedTimes", _save.playedTimes, 0, Unlimited);
+        Clamp("sessionsCount", _save.sessionsCount, 0, Unlimited);
+        Clamp("speedBoostTimeUsedTodayTimes", _save.speedBoostTimeUsedTodayTimes, 0, Unlimited);
         Clamp("shopCrystalsRewardWatchedTimes", _save.shopCrystalsRewardWatchedTimes, 0, Unlimited);
         Clamp("rateUsShownTimes", _save.rateUsShownTimes, 0, Unlimited);
         Clamp("dailyRewardClaimedDaysInRow", _save.dailyRewardClaimedDaysInRow, 0, Unlimited);

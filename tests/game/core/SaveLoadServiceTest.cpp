@@ -70,7 +70,8 @@ TEST_F(SaveLoadServiceTest, AnUnreadableTextIsKeptAndReplaced) {
                                  R"({"coins":"many"})",
                                  R"({"coins":2147483648})",
                                  R"({"skillsData":[7]})",
-                                 std::string(100'000, '[')};
+                                 std::string(100'000, '['),
+                                 R"({"skillsData":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
     for (const std::string& text : texts) {
         Start(text);
         EXPECT_EQ(save, initialData.initData);
@@ -92,6 +93,8 @@ TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {
         [](SaveData& s) { s.globalStage = 24; },
         [](SaveData& s) { s.equippedSkillId = 9; },
         [](SaveData& s) { s.currentQuestId = s.tutorialStep = s.dailyRewardClaimedDaysInRow = INT_MIN; },
+        [](SaveData& s) { s.playedTimes = s.sessionsCount = s.speedBoostTimeUsedTodayTimes = -9; },
+        [](SaveData& s) { s.bottomMainButtonsData[0].isOpened = false; },
         [](SaveData& s) { s.lastQuestPickedTime = s.skillsData[0].blockTime = LLONG_MIN; },
         [](SaveData& s) { s.skillsData.erase(s.skillsData.begin()); },
         [](SaveData& s) { std::ranges::reverse(s.cardsData); },

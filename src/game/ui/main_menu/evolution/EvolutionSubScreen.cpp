@@ -108,7 +108,9 @@ void EvolutionSubScreen::AdvanceSaveToNextStage() {
     SaveData& save = Save();
     const std::int64_t now = _services.dateTimeService.GetTimeStamp();
     save.coins = 0;
-    Credit(save.globalStage);
+    // A cheat can have put it at the timeline's end already, and tables are indexed by it.
+    const int lastOfTimeLine = (save.currentTimeLineId + 1) * SharedData::StagesPerTimeLine - 1;
+    save.globalStage = std::min(save.globalStage + 1, lastOfTimeLine);
     save.currentQuestId = 0;
     save.currentQuestProgress = 0;
     save.lastQuestPickedTime = now;
