@@ -28,7 +28,7 @@ struct Content {
     AnalyticsDataSO analytics;
     ResourcesLinksDataSO links;
 
-    /// Reads the catalogues and checks their ids and numbers; `checks/ContentChecks.h` has the checks that need more.
+    /// Reads the catalogues and checks their ids and numbers; `LoadCheckedContent` checks what they refer to as well.
     /// Throws a `std::runtime_error` that names the file and the field.
     static Content Load(const std::filesystem::path& assetsFolder);
 };

@@ -35,7 +35,7 @@ std::vector<Item> Aligned(const std::vector<Item>& list, const std::vector<Item>
     return aligned;
 }
 
-/// Tabs are found by type, so their order is free. What a new game has open is never locked: the way back to the battle.
+/// Tabs are found by type, so their order is free. Those that a new game has open lead to the battle, and stay open.
 template <class Tab, class Type>
 std::vector<Tab> CompleteTabs(std::vector<Tab> tabs, const std::vector<Tab>& model, Type Tab::*key) {
     std::erase_if(tabs, [&](const Tab& tab) { return !IsDefined(tab.*key); });

@@ -9,6 +9,5 @@ struct Content;
 
 /// Every template reads, names files that exist, and asks only for hit effects that there are.
 void CheckBattleTemplates(const Content& content, Assets& assets, ContentReport& report);
-/// Every base and cloud file has its pieces, and every skill's clips last long enough. This parses the art, which takes
-/// too long for the start-up, as does `CheckAnimations` for the units' sequences and attack frames.
+/// Every base and cloud file has its pieces, and every skill's clips last long enough.
 void CheckBattleArt(const Content& content, Assets& assets, ContentReport& report);
