@@ -41,6 +41,7 @@ void RunFrameLoop(Engine& engine, Window& window) {
     Renderer renderer(window.GetRenderer());
     Clock::time_point due = Clock::now();
     Clock::time_point previous = due - FrameTime;
+    bool isFirstFrame = true;
     while (PumpEvents(engine, window)) {
         const Clock::time_point now = Clock::now();
         engine.SetViewport(Viewport(window.Pixels()));
@@ -49,6 +50,8 @@ void RunFrameLoop(Engine& engine, Window& window) {
         if (!window.IsMinimized()) {
             engine.Draw(renderer);
             window.Present();
+            if (std::exchange(isFirstFrame, false))
+                engine.GetRuntime().log.Info("The first frame is on screen");
         }
         // A late frame is not made up for.
         due = std::max(due + FrameTime, Clock::now());

@@ -11,29 +11,10 @@ void Scenario::StartNew(const SaveEdit& edit) {
 
 void Scenario::Start(const SaveEdit& edit) {
     StartNew([&](SaveData& save) {
-        save.tutorialStep = 6;
-        save.isRateUsCompleted = true;
-        save.dailyRewardLastClaimTimeStamp = options.clock;
-        for (auto& tab : save.bottomMainButtonsData)
-            tab.isOpened = true;
-        for (auto& tab : save.bottomSubButtonsData)
-            tab.isOpened = true;
-        for (auto& card : save.cardsData)
-            card.isOpened = true;
-        for (auto& skill : save.skillsData)
-            skill.isNewItemScreenShowed = true;
+        MakeVeteran(save, options.clock);
         if (edit)
             edit(save);
     });
-}
-
-void Scenario::SetStage(SaveData& save, int globalStage) {
-    save.globalStage = globalStage;
-    save.currentTimeLineId = globalStage / SharedData::StagesPerTimeLine;
-    for (int id = 0; id <= save.currentTimeLineId; ++id)
-        save.timeLinesData[id].isOpened = true;
-    LevelTimeLineSaveData& timeLine = save.timeLinesData[save.currentTimeLineId];
-    timeLine.playerStageId = timeLine.enemyStageId = globalStage % SharedData::StagesPerTimeLine;
 }
 
 SaveData Scenario::StoredSave() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/SaveEdits.h"
 
 #include <gmock/gmock.h>
 
@@ -13,8 +14,6 @@ protected:
     void StartNew(const SaveEdit& edit = {});
     /// The same for a player who has every tab, is past the lessons, and has no popup due.
     void Start(const SaveEdit& edit = {});
-    /// Puts both sides on a stage counted over all timelines.
-    static void SetStage(SaveData& save, int globalStage);
 
     Playtest& Player() { return *_playtest; }
     SceneInstaller& Game() { return _playtest->Game(); }

@@ -95,7 +95,9 @@ void Playtest::KillAndRestart() {
 void Playtest::Step() {
     ++_frames;
     _device.Advance(FrameSeconds);
+    FrameBegins();
     _run->engine.Step(FrameSeconds);
+    FrameEnds();
     CheckRoutines();
 }
 

@@ -40,6 +40,10 @@ public:
     Playtest(const Playtest&) = delete;
     ~Playtest();
 
+    /// Raised around each step of the game, for whoever times or draws it.
+    Event<> FrameBegins;
+    Event<> FrameEnds;
+
     Engine& GetEngine();
     SceneInstaller& Game();
     VirtualDevice& GetDevice() { return _device; }

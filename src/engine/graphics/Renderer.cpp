@@ -29,12 +29,14 @@ SDL_Rect ToSdl(const PixelRect& rect) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer), _list(LargestTexture(renderer)) {}
 
-void Renderer::Draw(const std::vector<const Scene*>& scenes, const PixelRect& viewport, Color barColor) {
+void Renderer::Prepare(const std::vector<const Scene*>& scenes, const PixelRect& viewport) {
     _list.Clear();
     for (const Scene* scene : scenes)
         _list.Add(*scene, viewport);
     UpdateTextures();
+}
 
+void Renderer::Paint(Color barColor) {
     const Pixel bar = Pixel::From(barColor);
     SDL_SetRenderDrawColor(_renderer, bar.r, bar.g, bar.b, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(_renderer);

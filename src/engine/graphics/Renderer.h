@@ -13,7 +13,13 @@ public:
     explicit Renderer(SDL_Renderer* renderer);
 
     /// Clears the whole output to `barColor`, then draws the scenes in order. Each one's canvas fills `viewport`.
-    void Draw(const std::vector<const Scene*>& scenes, const PixelRect& viewport, Color barColor = Black);
+    void Draw(const std::vector<const Scene*>& scenes, const PixelRect& viewport, Color barColor = Black) {
+        Prepare(scenes, viewport);
+        Paint(barColor);
+    }
+    /// The two halves of `Draw`: the quads and the textures they need, and then the graphics card's part.
+    void Prepare(const std::vector<const Scene*>& scenes, const PixelRect& viewport);
+    void Paint(Color barColor = Black);
 
     /// The whole output, between `Draw` and presenting it.
     Bitmap ReadPixels() const;

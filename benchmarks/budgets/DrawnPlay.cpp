@@ -1,0 +1,28 @@
+#include "benchmarks/budgets/DrawnPlay.h"
+
+namespace {
+
+constexpr std::uint64_t PaintingPeriod = 300;
+
+} // namespace
+
+DrawnPlay::DrawnPlay() : _playtest({.launch = {.size = Pixels}}) {
+    Draw();
+    _subscriptions += _playtest.FrameBegins.Subscribe([this] { _frameStart = Timing::Now(); });
+    _subscriptions += _playtest.FrameEnds.Subscribe(this, &DrawnPlay::Draw);
+}
+
+void DrawnPlay::Act(const std::function<void()>& action) {
+    const Subscription once = _playtest.FrameBegins.Subscribe(action);
+    _playtest.Step();
+}
+
+void DrawnPlay::Draw() {
+    _renderer.Prepare({&_playtest.Game().scene}, {0, 0, Pixels.x, Pixels.y});
+    FramePrepared(Timing::Now() - _frameStart);
+    if (_frames++ % PaintingPeriod == 0) {
+        _renderer.Paint();
+        // Reading back waits for the driver, whose work would otherwise be charged to the next frame.
+        _renderer.ReadPixels();
+    }
+}
