@@ -74,6 +74,14 @@ TEST_F(Flows, OverlappingRebuildsLeaveOneLevelAndNoOldCoins) {
     EXPECT_FALSE(Game().uiService.IsInputBlocked());
 }
 
+TEST_F(Flows, ClosingTheGameOnTheWayToTheMenuLosesNoCoins) {
+    Start();
+    BeginBattle();
+    Fire(QuitBattleSignal{500});
+    Player().Restart();
+    EXPECT_EQ(Save().coins, 500);
+}
+
 TEST_F(Flows, ATimelineWonFromAnEarlyStageLeadsToTheNextOnesFirstStage) {
     Start([](SaveData& save) {
         SetStage(save, 3);

@@ -20,6 +20,7 @@ TEST_F(StartUp, StopsAtBadContentAndNamesTheFileAndTheField) {
         {"data/sounds.json", "click.ogg", "clack.ogg", "data/sounds.json: soundsData[0].soundLink"},
         {"text/English.txt", "skill.arrows =", "skill.arows =", "data/skills.json: skills[0].localizationKey"},
         {"templates/units/march/clubber.json", "\"light\"", "\"lihgt\"", "clubber.json: hitLightEffectName"},
+        {"templates/level.json", "#puff", "#pfuf", "templates/level.json: bases.destroyParticles[1].pictures"},
         {"art/bases/march/highkeep.svg", "id=\"rubble\"", "id=\"ruin\"", "highkeep.svg: no piece \"rubble\""},
         {"data/units/march.json", "\"speed\"", "\"enemyWalkAnimationId\": 9, \"speed\"",
          "data/units/march.json: [0].enemyWalkAnimationId"},
@@ -31,6 +32,13 @@ TEST_F(StartUp, StopsAtBadContentAndNamesTheFileAndTheField) {
         EXPECT_THAT([&] { Playtest{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr(mistake.named)));
         std::ofstream(folder.Path() / mistake.file) << sound;
     }
+}
+
+TEST_F(StartUp, AnUnknownStoredLanguageShowsEnglish) {
+    options.locale = "de";
+    options.stored["Language"] = "Elvish";
+    Start();
+    EXPECT_EQ(Game().localization.Language(), "English");
 }
 
 TEST_F(StartUp, AGlobalStageAheadOfThePlayerDoesNotEvolveOutOfItsTimeline) {

@@ -118,6 +118,8 @@ void AppCore::CountLaunch() {
 }
 
 void AppCore::OnQuit() {
+    // Coins that were on their way from the result screen to the menu.
+    Credit(_sharedData.SaveData.coins, std::exchange(_sharedData.BufferedCoinsBonus, 0));
     _game.saveLoadService.SaveData();
     _game.engine.GetStore().Flush();
     _game.analyticsService.SendCustomAnalyticsEvent("exit_game");

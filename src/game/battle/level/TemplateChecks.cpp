@@ -42,9 +42,20 @@ public:
         place.Require(_assets.Exists(address), field, fmt::format("there is no file \"{}\"", address));
     }
 
+    void CheckLevel(const std::string& address) const {
+        CheckTemplate<LevelTemplate>(_assets, _report, address, [&](auto place, const LevelTemplate& level) {
+            const ContentPlace clouds = place.Field("clouds");
+            clouds.NotNegative("startRandomClouds", level.clouds.startRandomClouds);
+            clouds.Positive("speedClouds", level.clouds.speedClouds);
+            place.Field("bases").Positive("destroyEffectDuration", level.bases.destroyEffectDuration);
+            CheckParticles(place, "bases.destroyParticles", level.bases.destroyParticles);
+        });
+    }
+
     /// The effects come first, as they bring the names of the hits.
     void CheckEffect(const VFXResourceLink& link) {
         CheckTemplate<EffectTemplate>(_assets, _report, link.assetLink, [&](auto place, const EffectTemplate& look) {
+            CheckParticles(place, "particles", look.particles);
             if (!look.sprite.empty())
                 CheckFile(place, "sprite", look.sprite);
             if (link.type == VFXType::HitEffect) {
@@ -54,8 +65,9 @@ public:
                 CheckFile(place, "clip", look.clip);
             }
             if (link.type == VFXType::DeathEffect) {
-                place.NotEmpty("playerEffectsIds", look.playerEffectsIds);
-                place.NotEmpty("enemiesEffectsIds", look.enemiesEffectsIds);
+                const ClipHandle remains = _assets.LoadClip(look.clip);
+                CheckSequenceIds(place, "playerEffectsIds", look.playerEffectsIds, *remains);
+                CheckSequenceIds(place, "enemiesEffectsIds", look.enemiesEffectsIds, *remains);
             }
         });
     }
@@ -75,6 +87,24 @@ public:
     }
 
 private:
+    static void CheckSequenceIds(const ContentPlace& place, std::string_view field, const std::vector<int>& ids,
+                                 const Clip& clip) {
+        place.NotEmpty(field, ids);
+        place.Each(field, ids, [&](auto item, int id, int) { item.Within("", id, 0, clip.sequences.size() - 1.0); });
+    }
+
+    void CheckParticles(const ContentPlace& place, std::string_view field,
+                        const std::vector<ParticleSettings>& emitters) const {
+        place.Each(field, emitters, [&](const ContentPlace& item, const ParticleSettings& emitter, int) {
+            try {
+                for (const std::string& picture : emitter.pictures)
+                    _assets.LoadPicture(picture);
+            } catch (const AssetError& error) {
+                item.Report("pictures", error.what());
+            }
+        });
+    }
+
     void CheckHitNames(const ContentPlace& place, std::string_view field, const std::vector<std::string>& names) const {
         for (const std::string& name : names)
             if (_hits && !_hits->Find(name))
@@ -86,19 +116,12 @@ private:
     ClipHandle _hits;
 };
 
-void CheckLevel(const ContentPlace& place, const LevelTemplate& level) {
-    const ContentPlace clouds = place.Field("clouds");
-    clouds.NotNegative("startRandomClouds", level.clouds.startRandomClouds);
-    clouds.Positive("speedClouds", level.clouds.speedClouds);
-    place.Field("bases").Positive("destroyEffectDuration", level.bases.destroyEffectDuration);
-}
-
 } // namespace
 
 void CheckBattleTemplates(const Content& content, Assets& assets, ContentReport& report) {
     TemplateChecker checker(assets, report);
     for (const std::string& address : content.links.levelsLinks)
-        CheckTemplate<LevelTemplate>(assets, report, address, CheckLevel);
+        checker.CheckLevel(address);
     for (const VFXResourceLink& link : content.links.effectsData)
         checker.CheckEffect(link);
     for (const auto& units : content.characters.Authored())
