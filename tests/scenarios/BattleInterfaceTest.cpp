@@ -145,7 +145,7 @@ TEST_F(BattleInterface, TheResultBanksTwiceWhatItShowsOnce) {
         Level().AmountCoinsCollectedBattle = 100;
         Fire(BaseDestroySignal{.IsPlayerBase = !isWin});
         Wait(1);
-        EXPECT_EQ(Player().Text("WinScreen/Panel/Ribbon"), isWin ? "Victory!" : "Defeat");
+        EXPECT_EQ(Player().Text("WinScreen/Ribbon"), isWin ? "Victory!" : "Defeat");
         EXPECT_THAT(Player().Text("AmountCollectText"), HasSubstr(">103 "));
         EXPECT_EQ(Player().Text("CardMultiplierBonusText"), "+3");
         Tap("WinScreen/CloseButton");

@@ -25,7 +25,7 @@ protected:
 
     /// Drags the collection by a share of its width, and lets it settle.
     void Swipe(float share) {
-        const Rect pages = Player().Find("Collection/Pages").shown;
+        const Rect pages = Player().Find("CardsSubScreen/Pages").shown;
         const Vec2 from = pages.At({share < 0 ? 0.85f : 0.15f, 0.25f});
         Player().Drag(from, from + Vec2{share * pages.Size().x, 0});
         Wait(0.5);
@@ -61,7 +61,7 @@ TEST_F(Cards, EquippingFillsTheFirstEmptySlotAndThenReplacesTheLast) {
         for (CardSaveData& card : save.cardsData)
             card.isPurchased = true;
     });
-    const Rect pages = Player().Find("Collection/Pages").shown;
+    const Rect pages = Player().Find("CardsSubScreen/Pages").shown;
     EXPECT_GT(Player().Find("Card0").shown.min.y, pages.min.y);
     EXPECT_LT(Player().Find("Card5").shown.max.y, pages.max.y);
 
@@ -122,14 +122,14 @@ TEST_F(Cards, ThePagesSnapAndNeverRestHalfWay) {
 
     Swipe(-0.3f);
     EXPECT_TRUE(restsOn("Card0"));
-    EXPECT_FALSE(Player().IsVisible("Collection/BackButton"));
+    EXPECT_FALSE(Player().IsVisible("CardsSubScreen/BackButton"));
     Swipe(-0.75f);
     Swipe(-0.75f);
     EXPECT_TRUE(restsOn("Card6"));
-    EXPECT_FALSE(Player().IsVisible("Collection/NextButton"));
+    EXPECT_FALSE(Player().IsVisible("CardsSubScreen/NextButton"));
     EXPECT_FALSE(Player().CanTap("FakeCard_3/CardChoseButton"));
 
-    Tap("Collection/BackButton");
+    Tap("CardsSubScreen/BackButton");
     Fire<OpenShopSignal>();
     ShowPage();
     EXPECT_TRUE(restsOn("Card0"));

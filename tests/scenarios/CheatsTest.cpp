@@ -92,7 +92,7 @@ TEST_F(CheatsTest, GrantsAreSavedAndTheTutorialSwitchOnlyTurnsOn) {
     EXPECT_EQ(stored.tutorialStep, 10'000);
     EXPECT_TRUE(shared.IsBottomButtonOpened(MainButtonType::Shop));
 
-    Tap("Cheats/Panel/ResetButton");
+    Tap("Cheats/ResetButton");
     WaitForMenu();
     EXPECT_LT(Save().coins, 1000);
 }

@@ -46,9 +46,9 @@ TEST_F(RewardCalendar, ShowsTheStreakAndClosesOnlyWhenNothingIsDue) {
     for (const auto& [streak, isDue, cards] : cases) {
         StartWithStreak(streak, isDue);
         EXPECT_EQ(Cards(), cards);
-        EXPECT_EQ(Player().CanTap("DailyReward/Room/Board/CloseButton"), !isDue) << cards;
+        EXPECT_EQ(Player().CanTap("DailyReward/CloseButton"), !isDue) << cards;
     }
-    Tap("Board/CloseButton");
+    Tap("DailyReward/CloseButton");
     Wait(0.8);
     EXPECT_FALSE(IsShown(ScreenType::DailyReward));
     EXPECT_FALSE(Player().IsVisible("DailyReward"));

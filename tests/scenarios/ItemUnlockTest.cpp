@@ -36,7 +36,7 @@ TEST_F(ItemUnlock, OnlyShowingTheFirstCardPointsOnToTheShop) {
         listeners += bus.Subscribe<OpenSkillScreenSignal>([&] { fired += "skills "; });
 
         Announce(isSkill, itemId);
-        Tap("ItemUnlockScreen/Panel/" + button);
+        Tap("ItemUnlockScreen/" + button);
         EXPECT_FALSE(IsShown(ScreenType::ItemUnlockScreen));
         EXPECT_EQ(fired, signals);
         EXPECT_EQ(StoredSave().shouldOpenShop, shouldOpenShop) << signals;

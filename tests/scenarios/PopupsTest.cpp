@@ -22,7 +22,7 @@ TEST_F(Popups, SettingsPauseTheGameAndKeepTheSwitches) {
     };
     EXPECT_LT(knobX("MusicToggle"), knobX("SoundsToggle") - 50);
 
-    Tap("Settings/Panel/CloseButton");
+    Tap("Settings/CloseButton");
     EXPECT_TRUE(Player().WaitUntil([&] { return !Game().sharedData.IsPaused(); }, 1));
 }
 
@@ -36,7 +36,7 @@ TEST_F(Popups, AChosenLanguageIsKeptAndLeadsBackToThePausedSettings) {
     Tap("GermanButton");
     EXPECT_TRUE(Player().IsVisible("GermanButton/Face/Top/Checkmark"));
     // Before the settings have faded out.
-    Tap("ChoseLanguageScreen/Panel/CloseButton");
+    Tap("ChoseLanguageScreen/CloseButton");
     Wait(1);
     EXPECT_TRUE(IsShown(ScreenType::Settings));
     EXPECT_TRUE(Game().sharedData.IsPaused());
@@ -48,14 +48,14 @@ TEST_F(Popups, AChosenLanguageIsKeptAndLeadsBackToThePausedSettings) {
 TEST_F(Popups, ProgressIsResetOnlyWhenConfirmed) {
     Start([](SaveData& save) { SetStage(save, 3); });
     Tap("SettingsButton");
-    Tap("Settings/Panel/ResetProgressButton");
+    Tap("Settings/ResetProgressButton");
     Tap("CancelButton");
     Wait(3);
     EXPECT_EQ(Save().globalStage, 3);
 
-    Tap("Settings/Panel/ResetProgressButton");
-    Tap("ResetProgress/Panel/ResetProgressButton");
-    EXPECT_FALSE(Player().CanTap("ResetProgress/Panel/ResetProgressButton"));
+    Tap("Settings/ResetProgressButton");
+    Tap("ResetProgress/ResetProgressButton");
+    EXPECT_FALSE(Player().CanTap("ResetProgress/ResetProgressButton"));
     EXPECT_TRUE(Player().WaitUntil([&] { return Save().globalStage == 0 && !Game().sharedData.IsPaused(); }));
 }
 
@@ -77,13 +77,13 @@ TEST_F(Popups, AFinishedTimelineLeadsToTheNextOneOnce) {
     Fire(ShowScreenSignal{ScreenType::SwitchToNextTimeLine});
     Player().WaitFor("MessageLabel");
     EXPECT_THAT(Player().Text("MessageLabel"), testing::HasSubstr("last lab"));
-    Tap("SwitchToNextTimeLine/Panel/NextButton");
-    EXPECT_FALSE(Player().CanTap("SwitchToNextTimeLine/Panel/NextButton"));
+    Tap("SwitchToNextTimeLine/NextButton");
+    EXPECT_FALSE(Player().CanTap("SwitchToNextTimeLine/NextButton"));
 
     Player().WaitFor("NewTimeLineInfo");
-    EXPECT_EQ(Player().Text("NewTimeLineInfo/Panel/Ribbon"), "Timeline 3");
-    EXPECT_EQ(Player().Text("NewTimeLineInfo/Panel/HeadlineLabel"), "The Undergrowth");
-    Tap("NewTimeLineInfo/Panel/NextButton");
+    EXPECT_EQ(Player().Text("NewTimeLineInfo/Ribbon"), "Timeline 3");
+    EXPECT_EQ(Player().Text("NewTimeLineInfo/HeadlineLabel"), "The Undergrowth");
+    Tap("NewTimeLineInfo/NextButton");
     EXPECT_FALSE(StoredSave().needShowTimeLineInfoPopup);
 }
 

@@ -26,9 +26,9 @@ TEST_F(RateUs, OnlyTheFirstChoiceCountsAndItEndsTheAsking) {
 TEST_F(RateUs, ClosingTakesThreeSecondsEveryTimeAndKeepsAsking) {
     for (const int showing : {1, 2}) {
         Wait(2.2);
-        EXPECT_FALSE(Player().CanTap("RateUsScreen/Panel/CloseButton"));
+        EXPECT_FALSE(Player().CanTap("RateUsScreen/CloseButton"));
         Wait(0.3);
-        Player().Tap("RateUsScreen/Panel/CloseButton");
+        Player().Tap("RateUsScreen/CloseButton");
         EXPECT_THAT(TakeEvents(), testing::ElementsAre("star_0"));
         EXPECT_EQ(StoredSave().rateUsShownTimes, showing);
         EXPECT_GE(StoredSave().lastRateUsRequestTime, options.clock);

@@ -28,7 +28,7 @@ TEST_F(TimelinePage, TheEndOfTheGameLeadsToTheLastSlide) {
     Start([](SaveData& save) { SetStage(save, 23); });
     Save().isGameCompleted = true;
     Fire(ShowScreenSignal{ScreenType::GameComplete});
-    Tap("GameComplete/Panel/NextButton");
+    Tap("GameComplete/NextButton");
     Wait(1);
     EXPECT_TRUE(Player().IsVisible("ComingSoonImage"));
     EXPECT_TRUE(Player().IsVisible("BottomLastContainer"));

@@ -181,7 +181,9 @@ Playtest::Hit Playtest::HitTest(Vec2 point) {
 
 std::vector<VisibleNode> Playtest::FindAll(std::string_view name) {
     auto nodes = VisibleNodes(GetEngine());
-    std::erase_if(nodes, [name](const VisibleNode& visible) { return !PathEndsWith(*visible.node, name); });
+    const bool allowGaps =
+        std::ranges::none_of(nodes, [&](const auto& visible) { return PathEndsWith(*visible.node, name); });
+    std::erase_if(nodes, [&](const auto& visible) { return !PathEndsWith(*visible.node, name, allowGaps); });
     return nodes;
 }
 

@@ -29,11 +29,21 @@ std::vector<VisibleNode> VisibleNodes(Engine& engine) {
     return found;
 }
 
-bool PathEndsWith(const Node& node, std::string_view name) {
+bool PathEndsWith(const Node& node, std::string_view name, bool allowGaps) {
     const std::string& own = node.Name();
-    if (!name.ends_with(own))
+    if (own.empty() || !name.ends_with(own))
         return false;
     name.remove_suffix(own.size());
-    return name.empty() ||
-           (name.back() == '/' && node.Parent() && PathEndsWith(*node.Parent(), name.substr(0, name.size() - 1)));
+    if (name.empty())
+        return true;
+    if (!name.ends_with('/'))
+        return false;
+    name.remove_suffix(1);
+    for (const Node* ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent()) {
+        if (PathEndsWith(*ancestor, name, allowGaps))
+            return true;
+        if (!allowGaps && !ancestor->Name().empty())
+            break;
+    }
+    return false;
 }

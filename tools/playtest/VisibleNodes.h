@@ -14,4 +14,5 @@ struct VisibleNode {
 std::vector<VisibleNode> VisibleNodes(Engine& engine);
 
 /// Whether the node's path ends with `name`, in whole segments.
-bool PathEndsWith(const Node& node, std::string_view name);
+/// With gaps, `Settings/ToggleButton` also names a toggle button further below the settings.
+bool PathEndsWith(const Node& node, std::string_view name, bool allowGaps = false);

@@ -13,7 +13,9 @@ Node::~Node() {
 }
 
 std::string Node::Path() const {
-    return _parent ? _parent->Path() + "/" + _name : _name;
+    if (!_parent)
+        return _name;
+    return _name.empty() ? _parent->Path() : _parent->Path() + "/" + _name;
 }
 
 Node& Node::AddChild(std::string name, const Placement& placement) {

@@ -20,7 +20,7 @@ public:
     Scene& GetScene() const { return _scene; }
     const std::string& Name() const { return _name; }
     void SetName(std::string name) { _name = std::move(name); }
-    /// The names from the root down, joined by "/".
+    /// The names from the root down, joined by "/". A node that only serves the layout has no name, and is left out.
     std::string Path() const;
 
     // The tree

@@ -5,12 +5,12 @@
 void StandInAd::BuildLayout() {
     Node& screen = GetNode();
     screen.Create<Image>("Backdrop", Fill(), Rgb(0x1d2b53));
-    Node& safeArea = screen.Create<SafeAreaHandler>("SafeArea", Fill()).GetNode();
+    Node& safeArea = screen.Create<SafeAreaHandler>("", Fill()).GetNode();
     AddRays(safeArea, Centered({0, 0}, {1100, 1100}), Rgb(0x3d9bff, 0.35f));
     _closeButton =
         &AddIconButton(safeArea, "CloseButton", At(Anchor::TopRight, {-60, -58}, {88, 88}), ButtonColor::Red, "cross");
 
-    Node& panel = AddPanel(safeArea, "Panel", Centered({0, -30}, {620, 720})).GetNode();
+    Node& panel = AddPanel(safeArea, Centered({0, -30}, {620, 720})).GetNode();
     AddIcon(panel, "video", At(Anchor::Top, {0, -10}, {170, 170}));
     AddLabel(panel, "TitleLabel", TopBand(70, 96, 30), Theme::Outlined(52), "ad.title");
     AddLabel(panel, "BodyLabel", TopBand(100, 170, 44), Theme::OnCream(28), "ad.body");

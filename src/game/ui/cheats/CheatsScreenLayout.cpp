@@ -78,7 +78,7 @@ private:
 
 void CheatsScreen::BuildLayout() {
     using enum ButtonColor;
-    Node& panel = AddFittedBox(GetNode(), "Panel", PanelSize);
+    Node& panel = AddFittedBox(GetNode(), PanelSize);
     AddWell(panel, "Backdrop", Fill(), WithAlpha(Theme::Ink, 0.85f)).GetNode().Add<TouchBlocker>();
     Grid grid(panel);
 

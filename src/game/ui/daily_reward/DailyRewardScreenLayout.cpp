@@ -36,7 +36,7 @@ void DailyRewardScreen::BuildLayout() {
     const int days = static_cast<int>(_services.content.dailyRewards.dayRewards.size());
     const int cards = days + 1;
     const float height = HeaderHeight + static_cast<float>(RowsFor(cards)) * (CardHeight + CardGap.y);
-    Node& board = AddFittedBox(GetNode().AddChild("Room", Fill(10)), "Board", {BoardWidth, height});
+    Node& board = AddFittedBox(GetNode().AddChild("", Fill(10)), {BoardWidth, height});
 
     _headerView = &board.Create<DailyRewardHeaderView>("Header", TopBand(HeaderHeight));
     _closeButton =

@@ -38,8 +38,8 @@ Image& AddIcon(Node& parent, std::string_view icon, const Placement& placement) 
     return parent.Create<Image>("Icon", placement, UiPicture(parent, fmt::format("icons/{}", icon)));
 }
 
-Image& AddPanel(Node& parent, std::string name, const Placement& placement) {
-    return AddFrame(parent, std::move(name), placement, "panel", 54, White);
+Image& AddPanel(Node& parent, const Placement& placement) {
+    return AddFrame(parent, "", placement, "panel", 54, White);
 }
 
 Image& AddTile(Node& parent, std::string name, const Placement& placement, Color color) {
@@ -106,8 +106,8 @@ void TintRibbon(Label& title, Color color) {
             cloth->SetColor(color);
 }
 
-Node& AddFittedBox(Node& parent, std::string name, Vec2 size) {
-    Node& box = parent.AddChild(std::move(name), Centered({0, 0}, size));
+Node& AddFittedBox(Node& parent, Vec2 size) {
+    Node& box = parent.AddChild("", Centered({0, 0}, size));
     parent.Add<ShrinkToFit>(box);
     return box;
 }

@@ -13,7 +13,7 @@ Picture UiPicture(const Node& node, std::string_view name);
 /// `art/ui/icons/<icon>.svg`.
 Image& AddIcon(Node& parent, std::string_view icon, const Placement& placement);
 /// The cream sheet that pages and popups are written on.
-Image& AddPanel(Node& parent, std::string name, const Placement& placement);
+Image& AddPanel(Node& parent, const Placement& placement);
 /// A rounded box with an ink outline.
 Image& AddTile(Node& parent, std::string name, const Placement& placement, Color color);
 /// A rounded box without an outline; a pill when it is low.
@@ -40,4 +40,4 @@ Label& AddRibbon(Node& parent, const Placement& placement);
 void TintRibbon(Label& title, Color color);
 
 /// A box of a fixed size in the middle of `parent`, which is scaled down where `parent` is too small for it.
-Node& AddFittedBox(Node& parent, std::string name, Vec2 size);
+Node& AddFittedBox(Node& parent, Vec2 size);

@@ -5,7 +5,7 @@
 
 PopupFrame AddPopupFrame(Node& screen, Vec2 panelSize, std::string titleKey) {
     screen.Create<Image>("Dim", Fill(), Theme::Dim).GetNode().Add<TouchBlocker>();
-    Node& panel = AddPanel(screen, "Panel", Centered({0, 0}, panelSize)).GetNode();
+    Node& panel = AddPanel(screen, Centered({0, 0}, panelSize)).GetNode();
     Label& title = AddRibbon(panel, At(Anchor::Top, {0, 4}, {panelSize.x - 220, 84}));
     if (!titleKey.empty())
         title.GetNode().Add<LocalizedLabel>(title, std::move(titleKey));

@@ -31,7 +31,7 @@ void MainMenuScreen::BuildLayout() {
     Node& screen = GetNode();
     _pageBackdrop =
         &screen.Create<Image>("Backdrop", Fill(), UiPicture(screen, "frames/page"), ImageFit::Cover).GetNode();
-    Node& safeArea = screen.Create<SafeAreaHandler>("SafeArea", Fill()).GetNode();
+    Node& safeArea = screen.Create<SafeAreaHandler>("", Fill()).GetNode();
 
     using enum MainMenuSubScreenType;
     constexpr Placement AboveTabs = Fill(0, TopHeight, 0, TabsHeight + SelectedTabRise + 10);

@@ -74,7 +74,7 @@ Button& AddPageButton(Node& panel, std::string name, const Placement& placement,
 void CardsSubScreen::BuildLayout() {
     Node& page = GetNode();
 
-    Node& collection = AddPanel(page, "Collection", Fill()).GetNode();
+    Node& collection = AddPanel(page, Fill()).GetNode();
     Node& viewport = collection.AddChild("Pages", Fill(6, 6, 6, 18));
     const CardsPagesScroller::Controls controls{
         AddPageButton(collection, "BackButton", At(Anchor::Left, {12, 6}, {80, 96}), "back"),

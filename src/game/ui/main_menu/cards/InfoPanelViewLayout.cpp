@@ -2,7 +2,7 @@
 #include "game/ui/main_menu/cards/InfoPanelView.h"
 
 void InfoPanelView::BuildLayout() {
-    Node& sheet = AddPanel(GetNode(), "Panel", Fill()).GetNode().AddChild("Sheet", Fill(24, 10, 20, 22));
+    Node& sheet = AddPanel(GetNode(), Fill()).GetNode().AddChild("", Fill(24, 10, 20, 22));
     _justMessageLabel = &AddLabel(sheet, "JustMessageLabel", Fill(20, 4, 20, 4), Theme::OnCream(32));
 
     _lockedCardInfoContainer = &sheet.AddChild("LockedCardInfoContainer", Fill());

@@ -6,7 +6,7 @@
 #include "game/ui/main_menu/evolution/StageContainer.h"
 
 void EvolutionSubScreen::BuildLayout() {
-    Node& panel = AddPanel(AddFittedBox(GetNode(), "Content", {722, 760}), "Panel", Fill(0, 0, 0, 6)).GetNode();
+    Node& panel = AddPanel(AddFittedBox(GetNode(), {722, 760}), Fill(0, 0, 0, 6)).GetNode();
     Node& difficulty = AddWell(panel, "Difficulty", TopBand(56, 26, 170)).GetNode();
     _difficultyLabel = &AddLabel(difficulty, "DifficultyLabel", Fill(14, 0, 14, 0), Theme::OnCream(30));
 
@@ -21,7 +21,7 @@ void EvolutionSubScreen::BuildLayout() {
     arrow.Add<LoopingMotion>(RealTime, ScaleTo(arrow, 1.14f, 0.6f, Ease::InOutSine), Motion::LoopType::Yoyo);
 
     constexpr Placement Foot = BottomBand(202, 38, 36);
-    _evaluateBlock = &panel.AddChild("EvaluateBlock", Foot);
+    _evaluateBlock = &panel.AddChild("", Foot);
     _evaluateButton = &_evaluateBlock->Create<PriceButton>("EvaluateButton", TopBand(128, 0, 135), 38);
     _evaluateButton->CostLabel().GetNode().Place(BottomBand(52, 4));
     AddLabel(_evaluateButton->Top(), "Label", TopBand(44, 8), Theme::Outlined(34), "evolution.evolve");

@@ -22,9 +22,9 @@ void AddGoods(Node& parent, std::string_view icon, const Placement& placement, f
 } // namespace
 
 void ShopSubscreen::BuildLayout() {
-    Node& page = AddFittedBox(GetNode(), "Offers", {722, 770});
+    Node& page = AddFittedBox(GetNode(), {722, 770});
 
-    Node& coins = AddPanel(page, "CoinPacks", TopBand(490)).GetNode();
+    Node& coins = AddPanel(page, TopBand(490)).GetNode();
     AddLabel(coins, "TitleLabel", TopBand(56, 16, 40), Theme::OnCream(38), "shop.coins");
     for (int id = 0; id < ShopDataSO::PackCount; ++id) {
         const Placement tile = At(Anchor::Bottom, {static_cast<float>(id - 1) * 228, 222}, {220, 376});
@@ -32,7 +32,7 @@ void ShopSubscreen::BuildLayout() {
             &coins.Create<CoinsShopButton>(fmt::format("CoinsShopButton{}", id), tile, _services, id));
     }
 
-    Node& crystals = AddPanel(page, "FreeCrystals", BottomBand(264)).GetNode();
+    Node& crystals = AddPanel(page, BottomBand(264)).GetNode();
     _rewardedWatchShopButton =
         &crystals.Create<RewardedWatchShopButton>("RewardedWatchShopButton", Fill(23, 20, 23, 34), _services);
 }

@@ -8,7 +8,7 @@ void EquippedSkillContainer::BuildLayout() {
     constexpr TextStyle NameStyle = Theme::Outlined(38, Theme::Gold, Anchor::Left);
     constexpr TextStyle DescriptionStyle = Theme::OnCream(25, Anchor::Left);
 
-    Node& panel = AddPanel(GetNode(), "Panel", Fill()).GetNode();
+    Node& panel = AddPanel(GetNode(), Fill()).GetNode();
 
     Node& equipped = panel.AddChild("Equipped", Fill());
     AddRays(equipped, At(Anchor::Left, Slot, {176, 176}));

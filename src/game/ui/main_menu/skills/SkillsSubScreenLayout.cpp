@@ -15,7 +15,7 @@ void SkillsSubScreen::BuildLayout() {
     _equippedSkillContainer =
         &page.Create<EquippedSkillContainer>("EquippedSkillContainer", TopBand(EquippedHeight, 10, 16), _services);
 
-    Node& panel = AddPanel(page, "Panel", Fill(16, EquippedHeight + 20, 16, 12)).GetNode();
+    Node& panel = AddPanel(page, Fill(16, EquippedHeight + 20, 16, 12)).GetNode();
     Node& content = panel.Create<ScrollView>("ScrollView", Fill(14, 7, 14, 19), ScrollAxis::Vertical).Content();
     const int rows = (static_cast<int>(_services.content.skills.skills.size()) + Columns - 1) / Columns;
     content.SetSize({content.Size().x, static_cast<float>(rows) * (SkillContainer::Size.y + Gap) + Gap + 8});

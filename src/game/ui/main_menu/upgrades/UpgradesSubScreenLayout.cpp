@@ -16,8 +16,8 @@ constexpr float FooterHeight = 100;
 } // namespace
 
 void UpgradesSubScreen::BuildLayout() {
-    _content = &AddFittedBox(GetNode(), "Content", {Width, HeaderHeight + FooterHeight});
-    Node& panel = AddPanel(*_content, "Panel", Fill(0, 0, 0, 6)).GetNode();
+    _content = &AddFittedBox(GetNode(), {Width, HeaderHeight + FooterHeight});
+    Node& panel = AddPanel(*_content, Fill(0, 0, 0, 6)).GetNode();
     _stageNameLabel = &AddLabel(panel, "StageNameLabel", TopBand(64, 22, 40), Theme::OnCream(40));
     _cardsParent =
         &panel.Create<GridLayout>("Cards", Fill(0, HeaderHeight, 0, FooterHeight - 6), Columns, Vec2{Spacing})
