@@ -19,6 +19,7 @@ public:
     /// Set its size along the axis, and build on it. A vertical one hangs from the top edge and is as wide as the
     /// view; any other starts at the left edge and is as tall as the view. Its position is 0 at the start.
     Node& Content() const { return _content; }
+    ScrollAxis Axis() const { return _axis; }
     /// `None` holds the content still.
     void SetAxis(ScrollAxis axis);
     bool IsDragging() const { return _dragging; }

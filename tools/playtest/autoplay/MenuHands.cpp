@@ -146,12 +146,18 @@ void MenuHands::ScrollTo(std::string_view control) {
             return;
         const Rect view = viewport.ToPixels(scrollView->GlobalRect());
         const Vec2 away = viewport.ToPixels(node->GlobalRect()).Center() - view.Center();
-        // Only along the axis on which it is further out of the view.
-        const Vec2 share = glm::abs(away) / view.Size();
-        const Vec2 axis = share.x > share.y ? Vec2{1, 0} : Vec2{0, 1};
+        const Vec2 axis = scrollView->Find<ScrollView>()->Axis() == ScrollAxis::Vertical ? Vec2{0, 1} : Vec2{1, 0};
         const Vec2 reach = glm::clamp(away / 2.0f, -0.4f * view.Size(), 0.4f * view.Size()) * axis;
-        _playtest.Drag(view.Center() + reach, view.Center() - reach);
-        _playtest.Wait(1);
+        DragAndHold(view.Center() + reach, view.Center() - reach);
+    }
+}
+
+// The finger rests before it lifts, so that the list does not glide past the control.
+void MenuHands::DragAndHold(Vec2 from, Vec2 to) {
+    using enum TouchInput::Phase;
+    for (const auto& [phase, share] : {std::pair{Down, 0.0f}, {Move, 0.2f}, {Move, 1.0f}, {Up, 1.0f}}) {
+        _playtest.PostTouch(phase, 0, glm::mix(from, to, share));
+        _playtest.Wait(BetweenTaps);
     }
 }
 

@@ -35,6 +35,7 @@ public:
 private:
     void Tap(std::string_view control);
     void ScrollTo(std::string_view control);
+    void DragAndHold(Vec2 from, Vec2 to);
     bool FollowFrame();
     bool AnswerPopup();
     bool IsMenuQuiet() const;

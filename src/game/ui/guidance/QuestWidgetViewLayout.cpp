@@ -32,7 +32,7 @@ void QuestWidgetView::BuildLayout() {
     const Placement rewardPlace = At(Anchor::Right, {-RewardWidth / 2 - 13, 0}, {RewardWidth, 84});
     Node& reward = AddWell(face, "Reward", rewardPlace, WithAlpha(Theme::Brown, 0.16f)).GetNode();
     _rewardLabel = &AddLabel(reward, "RewardLabel", Fill(6), Theme::Outlined(34));
-    _checkImage = &AddIcon(face, "check", At(Anchor::TopRight, {-10, -8}, {52, 52})).GetNode();
+    _checkImage = &AddIcon(texts, "check", At(Anchor::BottomRight, {-10, 10}, {44, 44})).GetNode();
 }
 
 void QuestWidgetView::ShowCompleteLook(bool isComplete) {
