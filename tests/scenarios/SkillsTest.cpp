@@ -50,7 +50,7 @@ TEST_F(Skills, OneIsBoughtEquippedAndUsedOnce) {
     Save().crystals = price;
     Tap("SkillUseButton");
     EXPECT_FALSE(StoredSave().openedNewSkillAlertImageShouldBeShown);
-    EXPECT_EQ(Player().Text("SkillContainer3/LockedContainer"), "Opens at stage 5");
+    EXPECT_EQ(Player().Text("SkillContainer3/LockedContainer"), "Opens in epoch 5");
 
     Tap("SkillContainer1/PurchaseButton");
     EXPECT_EQ(StoredSave().crystals, 0);
