@@ -31,7 +31,8 @@ install_packages() {
 # leave_sudo ARGUMENT...: after `sudo ./play`, goes on as the tree's owner, so that the build and the save are theirs.
 leave_sudo() {
     if ((EUID == 0)) && [[ ${SUDO_USER:-root} != root && $(stat -c %U "$root") == "$SUDO_USER" ]]; then
-        exec sudo -u "$SUDO_USER" -- bash "$0" "$@"
+        # sudo forgets the folder in which the user's sound server listens.
+        exec sudo -u "$SUDO_USER" -- env JOBS="${JOBS:-}" XDG_RUNTIME_DIR="/run/user/$SUDO_UID" bash "$0" "$@"
     fi
 }
 
