@@ -1,5 +1,6 @@
 #include "engine/platform/Database.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 
 #include <vector>
@@ -18,7 +19,7 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     const int result = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     Check(result);
-    if (sqlite3_db_readonly(connection, "main") == 1)
+    if (IsReadOnly())
         throw Error("the file is read-only", false);
 }
 
@@ -54,6 +55,10 @@ void Database::Transaction(const std::function<void()>& changes) {
     }
 }
 
+bool Database::IsReadOnly() const {
+    return sqlite3_db_readonly(_connection.get(), "main") == 1;
+}
+
 void Database::KeepJournal() {
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
@@ -63,5 +68,9 @@ void Database::Check(int result) const {
         return;
     // The plain error is what a table with the wrong columns gives.
     const bool damage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
-    throw Error(sqlite3_errmsg(_connection.get()), damage);
+    std::string message = sqlite3_errmsg(_connection.get());
+    // A full disk would be no more than "disk I/O error".
+    if (const int cause = sqlite3_system_errno(_connection.get()); cause != 0 && result == SQLITE_IOERR)
+        message += fmt::format(" ({})", std::generic_category().message(cause));
+    throw Error(message.c_str(), damage);
 }

@@ -27,6 +27,8 @@ public:
     void Run(const char* sql, std::initializer_list<std::string_view> arguments = {}, const RowReader& readRow = {});
     /// Keeps all that `changes` does, or nothing of it.
     void Transaction(const std::function<void()>& changes);
+    /// A file that was opened for writing turns read-only at the first statement if its header says so.
+    bool IsReadOnly() const;
     /// Makes closing leave the file and its journal as they are, instead of folding the one into the other.
     void KeepJournal();
 

@@ -34,6 +34,8 @@ void SqliteStore::Load() {
         if (row[0] != "ok")
             throw Database::Error("it fails the integrity check", true);
     });
+    if (_database->IsReadOnly())
+        throw Database::Error("its header forbids writing", true);
     _database->Run("PRAGMA journal_mode = WAL");
     _database->Run("PRAGMA synchronous = NORMAL");
     _database->Run("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)");

@@ -87,8 +87,10 @@ TEST_F(SqliteStoreTest, MovesEachDamagedFileAside) {
     store->Commit();
     store.reset();
     const std::string whole = ReadFile(file);
+    std::string unwritable = whole;
+    unwritable[18] = 9; // The version of the format that it takes to write the file.
     int number = 0;
-    for (const std::string& damaged : {"not a database"s, whole.substr(0, whole.size() / 2),
+    for (const std::string& damaged : {"not a database"s, unwritable, whole.substr(0, whole.size() / 2),
                                        whole.substr(0, 4096) + std::string(whole.size() - 4096, '\x7f')}) {
         store.reset();
         std::ofstream(file, std::ios::binary) << damaged;
