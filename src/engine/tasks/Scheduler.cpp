@@ -3,10 +3,19 @@
 void Scheduler::ResumeDue() {
     // New waits are appended, which keeps the list in the order in which the waits began.
     for (std::size_t i = 0, count = _waiting.size(); i < count; ++i) {
-        if (_waiting[i]->ended)
-            _waiting[i].reset();
-        else if (IsDue(*_waiting[i]))
-            Resume(std::move(_waiting[i]));
+        try {
+            if (_waiting[i]->ended)
+                _waiting[i].reset();
+            else if (IsDue(*_waiting[i]))
+                Resume(std::move(_waiting[i]));
+        } catch (...) {
+            // Only a wait's condition throws here: a task keeps its own exceptions.
+            Report(std::current_exception());
+            if (const auto routine = std::move(_waiting[i])) {
+                routine->ended = true;
+                routine->root = {};
+            }
+        }
     }
     std::erase(_waiting, nullptr);
 }

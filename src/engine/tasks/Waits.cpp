@@ -11,6 +11,13 @@ void Wait::await_suspend(Task::Handle task) const {
 }
 
 void WaitUntil::await_suspend(Task::Handle task) {
-    NextFrame().await_suspend(task);
-    task.promise().routine->condition = std::move(_condition);
+    Routine& routine = *task.promise().routine;
+    // A routine that has cancelled itself stops here, and what its condition reads may be gone.
+    if (routine.ended)
+        return;
+    routine.continues = _condition();
+    if (!routine.continues) {
+        NextFrame().await_suspend(task);
+        routine.condition = std::move(_condition);
+    }
 }

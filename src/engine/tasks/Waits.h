@@ -42,7 +42,7 @@ class [[nodiscard]] WaitUntil {
 public:
     explicit WaitUntil(std::function<bool()> condition) : _condition(std::move(condition)) {}
 
-    bool await_ready() const { return _condition(); }
+    bool await_ready() const { return false; }
     void await_suspend(Task::Handle task);
     void await_resume() const {}
 

@@ -22,6 +22,12 @@ protected:
         notes.push_back("went on");
     }
 
+    Task DoThenAwait(std::function<void()> action, std::function<bool()> condition) {
+        action();
+        co_await WaitUntil(condition);
+        notes.push_back("went on");
+    }
+
     std::unique_ptr<TaskScope> scope = std::make_unique<TaskScope>(runtime.scheduler);
 };
 
@@ -53,6 +59,18 @@ TEST_F(Tasks, ARoutineMayCancelOrDestroyItsOwnScope) {
         EXPECT_THAT(notes, ElementsAre());
         EXPECT_EQ(runtime.scheduler.WaitingCount(), 0);
     }
+}
+
+TEST_F(Tasks, ACancelledRoutineStopsEvenAtAConditionThatHolds) {
+    scope->Start(DoThenAwait([&] { scope.reset(); }, [] { return true; }));
+    EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST_F(Tasks, AConditionThatThrowsEndsItsRoutine) {
+    scope->Start(DoThenAwait([] {}, [&] { return runtime.clock.Frame() > 0 ? throw std::runtime_error("") : false; }));
+    Run(1);
+    EXPECT_EQ(runtime.scheduler.FailureCount(), 1);
+    EXPECT_FALSE(scope->IsBusy());
 }
 
 TEST_F(Tasks, AnExceptionEndsOnlyItsRoutineAndIsLogged) {
