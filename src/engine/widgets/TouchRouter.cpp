@@ -6,6 +6,9 @@
 
 namespace {
 
+/// In canvas units, so that the outermost pixel counts as inside.
+constexpr float EdgeTolerance = 1;
+
 /// Sorting order, then depth.
 using Layer = std::pair<int, float>;
 
@@ -57,6 +60,10 @@ ScrollView* ScrollViewAround(const TouchTarget* target) {
 } // namespace
 
 TouchTarget* TouchRouter::HitTest(Vec2 point) const {
+    // The bars around the canvas hide what has slid off it.
+    if (!_scene.Canvas().GlobalRect().Grown(Vec2{EdgeTolerance}).Contains(point))
+        return nullptr;
+
     std::vector<Candidate> candidates;
     Collect(_scene.Canvas(), {}, {}, point, candidates);
     std::ranges::stable_sort(candidates, {}, &Candidate::layer);

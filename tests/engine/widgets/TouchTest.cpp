@@ -32,6 +32,14 @@ protected:
     std::vector<std::string> heard;
 };
 
+TEST_F(TouchTest, WhatLiesBeyondTheCanvasCannotBeTouched) {
+    AddButton(canvas, "HalfOut", {375, 0});
+    Tap({400, 0});
+    EXPECT_THAT(heard, ElementsAre());
+    Tap({375, 0});
+    EXPECT_THAT(heard, ElementsAre("HalfOut"));
+}
+
 TEST_F(TouchTest, AButtonGivesWayAndClicksOnlyWhenReleasedInside) {
     Button& button = AddButton(canvas, "A");
     router.TouchDown(0, {0, 0});
