@@ -40,6 +40,8 @@ Localization::Table ReadTable(const std::filesystem::path& file) {
 } // namespace
 
 Localization::Localization(const std::filesystem::path& folder) {
+    if (std::error_code error; !std::filesystem::is_directory(folder, error))
+        throw std::runtime_error(fmt::format("{}: the folder of texts is missing", folder.string()));
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".txt")
             _tables[entry.path().stem().string()] = ReadTable(entry.path());

@@ -5,6 +5,9 @@
 namespace {
 
 std::filesystem::path UserDataFolder(const char* name) {
+    // Empty means unset, but SDL would take it for the root folder.
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && !*dataHome)
+        unsetenv("XDG_DATA_HOME");
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", name), SDL_free);
     if (!path)
         throw std::runtime_error(

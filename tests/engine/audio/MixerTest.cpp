@@ -92,6 +92,14 @@ TEST_F(MixerTest, TwoHundredOfOneEffectAtOnceSoundLikeOne) {
     EXPECT_NEAR(Listen(0.3f), 0.4f, 0.04f);
 }
 
+TEST_F(MixerTest, ALongEffectOutlastsACrowdOfShortOnes) {
+    Start(tone, 0.5f, 0.25f);
+    for (int i = 0; i < 2 * Mixer::MostEffects; ++i)
+        Start(AudioClip(tone.File(), tone.Length()), 0);
+    Listen(1);
+    EXPECT_NEAR(Listen(0.1f), 0.4f, 0.04f);
+}
+
 TEST_F(MixerTest, ACrowdNeverClipsNorOustsALoop) {
     AudioSource& music = Start(tone, 1, 1, true);
     for (int i = 0; i < 200; ++i) {
