@@ -18,7 +18,6 @@ public:
     float Pitch() const { return _pitch; }
     /// The speed of playback, 1 being as recorded; heard at once.
     void SetPitch(float pitch);
-    bool Loops() const { return _loop; }
     /// Holds from the next `Play`.
     void SetLoop(bool loop) { _loop = loop; }
 

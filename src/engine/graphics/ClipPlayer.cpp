@@ -72,12 +72,6 @@ void ClipPlayer::SetLooping(bool looping) {
     _looping = looping;
 }
 
-void ClipPlayer::SetTimeBase(TimeBase timeBase) {
-    Rebase();
-    _timeBase = timeBase;
-    _baseTime = _clock.Now(timeBase);
-}
-
 void ClipPlayer::Draw(DrawContext& context) {
     if (!_clip || _tint.a <= 0)
         return;

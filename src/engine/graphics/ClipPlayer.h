@@ -37,12 +37,10 @@ public:
     /// The clip's own frames per second; 0 without a clip.
     float FrameRate() const { return _clip ? _clip->frameRate : 0; }
 
-    float RateScale() const { return _rateScale; }
     /// A negative scale counts as 0.
     void SetRateScale(float scale);
     /// Off at first: a sequence then holds its last pose.
     void SetLooping(bool looping);
-    void SetTimeBase(TimeBase timeBase);
 
     Color Tint() const { return _tint; }
     void SetTint(Color tint) { _tint = tint; }

@@ -23,8 +23,6 @@ public:
     /// From the local space to pixels, which have y down.
     const Affine& Transform() const { return _transform; }
     float Opacity() const { return _opacity; }
-    /// In pixels.
-    const Rect& ClipRect() const { return _clip; }
     /// Pixels per local unit.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     bool IsVisible(const Rect& local) const;

@@ -44,11 +44,6 @@ void ParticleEmitter::Play() {
     _seed = Scramble(clock.Frame() ^ Scramble(std::bit_cast<std::uint64_t>(GetNode().GlobalPosition())));
 }
 
-void ParticleEmitter::Stop() {
-    if (_startTime)
-        _emitSeconds = std::min(_emitSeconds, Elapsed());
-}
-
 bool ParticleEmitter::IsPlaying() const {
     return _startTime && Elapsed() < _emitSeconds + _settings.life.y;
 }

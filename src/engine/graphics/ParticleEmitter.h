@@ -16,8 +16,6 @@ public:
 
     /// Starts anew, without the particles of the last run.
     void Play();
-    /// Emits no more; the living particles finish their flight.
-    void Stop();
     /// Stops, and removes the particles at once.
     void Clear() { _startTime.reset(); }
     /// Whether it still emits, or a particle may still live.

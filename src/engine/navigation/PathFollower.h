@@ -13,7 +13,6 @@ public:
     void Stop() { Follow({}); }
 
     /// In world units per second.
-    float MaxSpeed() const { return _maxSpeed; }
     void SetMaxSpeed(float speed) { _maxSpeed = speed; }
 
 private:

@@ -69,7 +69,6 @@ public:
 
     void Destroy();
     void DestroyChildren();
-    bool IsDestroyed() const { return IsExpired(); }
 
     /// The node's own flag.
     bool IsActive() const { return _active; }

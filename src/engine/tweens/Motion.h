@@ -91,11 +91,3 @@ Motion Together(Motions... motions) {
     (sequence.Insert(0, std::move(motions)), ...);
     return sequence;
 }
-
-/// Moves any value that has a getter and a setter from what it is when the step is reached to `target`.
-template <class Get, class Set, class Value>
-Motion ValueTo(Get get, Set set, Value target, float seconds, Ease ease = Ease::OutQuad) {
-    return Motion(seconds, ease, [=]() -> Motion::Apply {
-        return [=, start = get()](float t) { set(t == 1 ? target : start + (target - start) * t); };
-    });
-}

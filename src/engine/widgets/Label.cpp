@@ -24,10 +24,6 @@ Rect Label::TextRect() const {
     return {corner + Layout().bounds.min, corner + Layout().bounds.max};
 }
 
-Vec2 Label::PreferredSize() const {
-    return LayOutText(GetScene().GetAssets().GetFont(), _text, _style, {0, 0}).bounds.Size();
-}
-
 void Label::Draw(DrawContext& context) {
     if (_text.empty() || _style.color.a <= 0)
         return;

@@ -25,8 +25,6 @@ public:
     bool Fits() const { return Layout().fits; }
     /// What the text covers as it is shown, in the node's space.
     Rect TextRect() const;
-    /// The room that the text would take unshrunk and unwrapped.
-    Vec2 PreferredSize() const;
 
     void Draw(DrawContext& context) override;
 

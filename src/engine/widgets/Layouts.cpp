@@ -25,11 +25,6 @@ GridLayout::GridLayout(Node& node, int columns, Vec2 spacing, Vec2 alignment)
     SetLaysOut();
 }
 
-void GridLayout::FitNodeToContent() {
-    _fitsNode = true;
-    RequestLayout();
-}
-
 void GridLayout::OnLayout() {
     Node& node = GetNode();
     std::vector<Node*> children;
@@ -43,10 +38,6 @@ void GridLayout::OnLayout() {
         heights[i / columns] = std::max(heights[i / columns], children[i]->Size().y);
     }
     const Vec2 content{TotalLength(widths, _spacing.x), TotalLength(heights, _spacing.y)};
-    if (_fitsNode) {
-        const Placement& placement = node.GetPlacement();
-        node.SetSize(glm::mix(placement.size, content, glm::equal(placement.anchorMin, placement.anchorMax)));
-    }
 
     const Vec2 aligned = node.LocalRect().At(_alignment);
     Vec2 cell{0, aligned.y + content.y * (1 - _alignment.y) + _spacing.y};

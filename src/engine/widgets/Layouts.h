@@ -11,16 +11,12 @@ public:
     /// `alignment` is the point of the node's rectangle that the rows keep to, a short last row included.
     GridLayout(Node& node, int columns, Vec2 spacing, Vec2 alignment = Anchor::Center);
 
-    /// Makes the node as large as its content, along each axis on which it is not stretched between anchors.
-    void FitNodeToContent();
-
 private:
     void OnLayout() override;
 
     int _columns;
     Vec2 _spacing;
     Vec2 _alignment;
-    bool _fitsNode = false;
 };
 
 /// From left to right.

@@ -39,12 +39,6 @@ void ScrollView::StopMovement() {
     SetUpdating(_dragging);
 }
 
-void ScrollView::CenterOn(Vec2 point) {
-    StopMovement();
-    const Vec2 shift = GetNode().LocalRect().Center() - _content.LocalTransform() * point;
-    SetOffset(WithinEnds(Offset() + shift[AxisIndex()]));
-}
-
 void ScrollView::OnUpdate() {
     const float seconds = GetRuntime().clock.Delta(RealTime);
     if (seconds <= 0)

@@ -22,11 +22,8 @@ public:
     ScrollAxis Axis() const { return _axis; }
     /// `None` holds the content still.
     void SetAxis(ScrollAxis axis);
-    bool IsDragging() const { return _dragging; }
     /// Ends gliding and springing back, until the next drag.
     void StopMovement();
-    /// Brings a point of the content's space as near to the middle of the view as the ends allow, at once.
-    void CenterOn(Vec2 point);
 
 protected:
     void OnUpdate() override;

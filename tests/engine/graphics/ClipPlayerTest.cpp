@@ -31,16 +31,16 @@ TEST_F(ClipPlayerTest, RateChangesAndPausesGoOnFromThePresentFrame) {
 }
 
 TEST_F(ClipPlayerTest, LoopsOnItsOwnTimeBase) {
-    player.SetLooping(true);
-    player.Play(0, 0.5f);
+    auto& onRealTime = scene.World().Create<ClipPlayer>("Icon", {}, clip, TimeBase::Real);
+    for (ClipPlayer* each : {&player, &onRealTime}) {
+        each->SetLooping(true);
+        each->Play(0, 0.5f);
+    }
     runtime.clock.SetTimeScale(0);
-    Run(1);
-    EXPECT_EQ(player.Frame(), 4);
-
-    player.SetTimeBase(TimeBase::Real);
     Run(0.5);
-    EXPECT_NEAR(player.Frame(), 1, 1e-3);
-    EXPECT_TRUE(player.IsPlaying());
+    EXPECT_EQ(player.Frame(), 4);
+    EXPECT_NEAR(onRealTime.Frame(), 1, 1e-3);
+    EXPECT_TRUE(onRealTime.IsPlaying());
 }
 
 } // namespace

@@ -109,7 +109,8 @@ TEST_F(DrawListTest, ABrokenPictureIsReportedOnceAndSpoilsNothingElse) {
 }
 
 TEST_F(DrawListTest, ParticlesLiveOutTheirTimeAndLeaveTheGamesNumbersAlone) {
-    const ParticleSettings settings{.pictures = {"square.svg"}, .count = 5, .rate = 10, .speed = {0.1f, 0.3f}};
+    ParticleSettings settings{.pictures = {"square.svg"}, .count = 5, .rate = 10, .speed = {0.1f, 0.3f}};
+    settings.duration = 2.55f;
     auto& emitter = scene.World().Create<ParticleEmitter>("Sparks", {}, settings);
     emitter.Play();
     Frames(33);
@@ -117,7 +118,6 @@ TEST_F(DrawListTest, ParticlesLiveOutTheirTimeAndLeaveTheGamesNumbersAlone) {
     Frames(120);
     EXPECT_EQ(list.Quads(), 10);
 
-    emitter.Stop();
     Frames(30);
     EXPECT_EQ(list.Quads(), 5);
     Frames(31);

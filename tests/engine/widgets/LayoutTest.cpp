@@ -15,13 +15,11 @@ TEST_F(LayoutTest, ARowPlacesActiveChildrenWhateverTheirAnchors) {
     EXPECT_EQ(second.GlobalRect().min.x, -200);
 }
 
-TEST_F(LayoutTest, AGridCentresAShortLastRowAndCanSizeItsNode) {
+TEST_F(LayoutTest, AGridCentresAShortLastRow) {
     auto& grid = canvas.Create<GridLayout>("Grid", {}, 2, Vec2{10, 20});
-    grid.FitNodeToContent();
     for (int i = 0; i < 3; ++i)
         grid.GetNode().AddChild("Cell", Centered({0, 0}, {100, 50}));
     scene.UpdateLayout();
-    EXPECT_EQ(grid.GetNode().Size(), Vec2(210, 120));
     EXPECT_EQ(grid.GetNode().Children()[1]->GlobalPosition(), Vec2(55, 35));
     EXPECT_EQ(grid.GetNode().Children()[2]->GlobalPosition(), Vec2(0, -35));
 }

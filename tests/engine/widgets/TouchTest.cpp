@@ -140,8 +140,6 @@ TEST_F(TouchTest, ADragCancelsThePressThenGlidesAndSpringsBack) {
     EXPECT_GT(content.Position().y, 300);
     router.Wheel({0, 0}, -100);
     EXPECT_EQ(content.Position().y, 1600);
-    list.CenterOn({0, -700});
-    EXPECT_FLOAT_EQ(content.Position().y, 500);
 }
 
 TEST_F(TouchTest, AListenerCanTakeOverTheContentAfterADrag) {
