@@ -34,6 +34,11 @@ TEST_F(TimelinePage, TheEndOfTheGameLeadsToTheLastSlide) {
     EXPECT_TRUE(Player().IsVisible("BottomLastContainer"));
     EXPECT_FALSE(Player().IsVisible("NextButton"));
     EXPECT_FALSE(Player().IsVisible("TitleDescriptionLabel"));
+
+    const float middle = Player().Find("Slide4").shown.Center().x;
+    Tap("BackButton");
+    Wait(0.1);
+    EXPECT_LT(Player().Find("Slide3").shown.Center().x, middle);
 }
 
 } // namespace

@@ -18,7 +18,7 @@ void TimelineSubScreen::Init() {
     const int id = _services.sharedData.CurrentTimeLineSaveData().timeLineId;
     _currentSlideViewIndex = Save().isGameCompleted ? LastIndex() : id;
     for (int i = 0; i <= LastIndex(); ++i) {
-        const Place side = i < id ? Place::Left : Place::Right;
+        const Place side = i < _currentSlideViewIndex ? Place::Left : Place::Right;
         _slideViews[i]->Init(i <= id, i == _currentSlideViewIndex ? Place::Center : side);
     }
     OnSwitchSlides();
