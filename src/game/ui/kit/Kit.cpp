@@ -22,6 +22,21 @@ private:
     Node& _box;
 };
 
+class ShortenToFit : public Component {
+public:
+    ShortenToFit(Node& node, Node& box, float leastHeight)
+        : Component(node), _box(box), _fullSize(box.Size()), _leastHeight(leastHeight) {
+        SetLaysOut();
+    }
+
+private:
+    void OnLayout() override { _box.SetSize({_fullSize.x, std::clamp(GetNode().Size().y, _leastHeight, _fullSize.y)}); }
+
+    Node& _box;
+    Vec2 _fullSize;
+    float _leastHeight;
+};
+
 Image& AddFrame(Node& parent, std::string name, const Placement& placement, std::string_view frame, float border,
                 Color color) {
     const Picture picture = UiPicture(parent, fmt::format("frames/{}", frame));
@@ -108,6 +123,13 @@ void TintRibbon(Label& title, Color color) {
 
 Node& AddFittedBox(Node& parent, Vec2 size) {
     Node& box = parent.AddChild("", Centered({0, 0}, size));
+    parent.Add<ShrinkToFit>(box);
+    return box;
+}
+
+Node& AddFittedBox(Node& parent, Vec2 size, float leastHeight) {
+    Node& box = parent.AddChild("", Centered({0, 0}, size));
+    parent.Add<ShortenToFit>(box, leastHeight);
     parent.Add<ShrinkToFit>(box);
     return box;
 }

@@ -41,3 +41,5 @@ void TintRibbon(Label& title, Color color);
 
 /// A box of a fixed size in the middle of `parent`, which is scaled down where `parent` is too small for it.
 Node& AddFittedBox(Node& parent, Vec2 size);
+/// The same, but it first gives up height, down to `leastHeight`, so that its texts keep their size on a short screen.
+Node& AddFittedBox(Node& parent, Vec2 size, float leastHeight);

@@ -6,17 +6,18 @@
 #include "game/ui/main_menu/evolution/StageContainer.h"
 
 void EvolutionSubScreen::BuildLayout() {
-    Node& panel = AddPanel(AddFittedBox(GetNode(), {722, 760}), Fill(0, 0, 0, 6)).GetNode();
+    Node& panel = AddPanel(AddFittedBox(GetNode(), {722, 760}, 600), Fill(0, 0, 0, 6)).GetNode();
     Node& difficulty = AddWell(panel, "Difficulty", TopBand(56, 26, 170)).GetNode();
     _difficultyLabel = &AddLabel(difficulty, "DifficultyLabel", Fill(14, 0, 14, 0), Theme::OnCream(30));
 
+    Node& middle = panel.AddChild("", Fill(0, 98, 0, 244));
     // A row, so that the last stage stands alone in the middle.
-    Node& stages = panel.Create<RowLayout>("Stages", TopBand(412, 98), 52).GetNode();
-    constexpr Placement Card = Centered({0, 0}, {304, 412});
+    Node& stages = middle.Create<RowLayout>("Stages", Fill(), 52).GetNode();
+    constexpr Placement Card{.anchorMin = Anchor::Bottom, .anchorMax = Anchor::Top, .size = {304, 0}};
     _curStageContainer = &stages.Create<StageContainer>("CurStageContainer", Card, _services);
     _nextStageContainer = &stages.Create<StageContainer>("NextStageContainer", Card, _services);
 
-    _betweenContainer = &panel.AddChild("BetweenContainer", At(Anchor::Top, {0, -268}, {110, 110}));
+    _betweenContainer = &middle.AddChild("BetweenContainer", Centered({0, 36}, {110, 110}));
     Node& arrow = AddIcon(*_betweenContainer, "evolve", Fill()).GetNode();
     arrow.Add<LoopingMotion>(RealTime, ScaleTo(arrow, 1.14f, 0.6f, Ease::InOutSine), Motion::LoopType::Yoyo);
 

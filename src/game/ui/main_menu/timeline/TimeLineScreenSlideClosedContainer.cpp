@@ -27,7 +27,7 @@ void AddComingSoonSign(Node& slide) {
 TimeLineScreenSlideClosedContainer::TimeLineScreenSlideClosedContainer(Node& node, bool isLast) : Component(node) {
     node.Create<Image>("Sky", Fill(), UiPicture(node, "timeline/stars"), ImageFit::Cover);
     if (isLast)
-        AddComingSoonSign(node);
+        AddComingSoonSign(AddFittedBox(node, {520, 470}));
     else
         AddVoid(node);
 }

@@ -7,12 +7,14 @@
 namespace {
 
 constexpr float HideShowAnimationDuration = 0.35f;
+/// A short screen cuts off the sky, not the figures.
+constexpr Placement PicturePlacement = BottomBand(548);
 
 } // namespace
 
 TimeLineSubScreenSlideView::TimeLineSubScreenSlideView(Node& node, const Picture& picture, bool isLast)
     : Component(node),
-      _openedContainer(node.Create<Image>("OpenedContainer", Fill(), picture, ImageFit::Cover).GetNode()),
+      _openedContainer(node.Create<Image>("OpenedContainer", PicturePlacement, picture, ImageFit::Cover).GetNode()),
       _closedContainer(node.Create<TimeLineScreenSlideClosedContainer>("ClosedContainer", Fill(), isLast).GetNode()) {}
 
 void TimeLineSubScreenSlideView::Init(bool isOpened, Place place) {

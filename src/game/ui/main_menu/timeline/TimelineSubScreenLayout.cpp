@@ -6,11 +6,11 @@
 #include "game/ui/main_menu/timeline/TimelineSubScreen.h"
 
 void TimelineSubScreen::BuildLayout() {
-    Node& panel = AddPanel(AddFittedBox(GetNode(), {722, 890}), Fill(0, 0, 0, 6)).GetNode();
+    Node& panel = AddPanel(AddFittedBox(GetNode(), {722, 890}, 660), Fill(0, 0, 0, 6)).GetNode();
     _titleLabel = &AddLabel(panel, "TitleLabel", TopBand(40, 20, 40), Theme::OnCream(28));
     _timeLineNameLabel = &AddLabel(panel, "TimeLineNameLabel", TopBand(62, 56, 40), Theme::Outlined(46, Theme::Gold));
 
-    Node& viewport = AddFramedPicture(panel, "Slides", TopBand(566, 128, 30)).GetNode();
+    Node& viewport = AddFramedPicture(panel, "Slides", Fill(30, 128, 30, 190)).GetNode();
     viewport.SetClipsChildren(true);
     viewport.Create<Image>("Backdrop", Fill(), Theme::Ink);
     Node& dots = panel.Create<RowLayout>("Dots", BottomBand(24, 30), 14).GetNode();
