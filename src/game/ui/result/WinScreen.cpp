@@ -23,8 +23,6 @@ void WinScreen::Show(bool instant) {
 void WinScreen::SetWinStatus(bool isWin) {
     _isWin = isWin;
     UpdateTexts();
-    _backStage->DestroyChildren();
-    _frontStage->DestroyChildren();
     if (isWin)
         PlayVictory();
     else
@@ -33,6 +31,12 @@ void WinScreen::SetWinStatus(bool isWin) {
 
 void WinScreen::OnEnable() {
     Listen<LocalizationChangedSignal>(this, &WinScreen::UpdateTexts);
+}
+
+void WinScreen::OnDisable() {
+    // The rain and the crest move for ever, seen or not.
+    _backStage->DestroyChildren();
+    _frontStage->DestroyChildren();
 }
 
 void WinScreen::Init() {
@@ -63,7 +67,11 @@ void WinScreen::UpdateTexts() {
 }
 
 void WinScreen::OnCloseClicked() {
-    _closeButton->SetInteractable(false);
+    TurnOffButtons();
     PlaySound(SoundType::CloseButtonClick);
     Fire(QuitBattleSignal{_reward.Credited()});
+}
+
+void WinScreen::TurnOffButtons() {
+    _closeButton->SetInteractable(false);
 }

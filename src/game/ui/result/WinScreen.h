@@ -9,7 +9,7 @@ public:
     WinScreen(Node& node, const GameServices& services, ScreenType type);
 
     void Show(bool instant) override;
-    /// Call it right after showing the screen.
+    /// Call it once, right after showing the screen.
     void SetWinStatus(bool isWin);
 
 private:
@@ -18,10 +18,12 @@ private:
     void PlayDefeat();
 
     void OnEnable() override;
+    void OnDisable() override;
     void Init();
     int FirstEnemyDrop() const;
     void UpdateTexts();
     void OnCloseClicked();
+    void TurnOffButtons();
 
     Node* _panel = nullptr;
     Label* _titleLabel = nullptr;
