@@ -12,11 +12,12 @@ void GameBottomPanel::BuildLayout() {
 }
 
 SpawnCharacterButton& GameBottomPanel::AddButton(int index, int count, const Character& character, Picture portrait) {
-    constexpr float Width = 222, Pitch = 236;
+    constexpr float WidestPitch = 236, RowWidth = 730, Gap = 14;
+    const float pitch = std::min(WidestPitch, RowWidth / static_cast<float>(count));
     const Placement column{.anchorMin = Anchor::Bottom,
                            .anchorMax = Anchor::Top,
-                           .position = {(index - (count - 1) / 2.0f) * Pitch, 0},
-                           .size = {Width, 0}};
+                           .position = {(index - (count - 1) / 2.0f) * pitch, 0},
+                           .size = {pitch - Gap, 0}};
     return _buttonContainer->Create<SpawnCharacterButton>(fmt::format("SpawnButton{}", index), column, character,
                                                           std::move(portrait));
 }
