@@ -31,9 +31,7 @@ void MainMenuScreen::ShowPlayButtonWithAnimation() {
     constexpr float Delay = BattleSubScreen::PlayButtonShowDelay;
     if (_activePage == MainMenuSubScreenType::Battle)
         _battleSubScreen->ShowPlayButtonWithAnimation(Delay);
-    _showSidePanelsDelayedTween.Kill();
-    _showSidePanelsDelayedTween = GetNode().Play(
-        RealTime, Interval(Delay).OnComplete([this] { ShowSidePanelsForMode(SidePanelMode::MainMenu, false); }));
+    ShowSidePanelsDelayed(Delay);
 }
 
 void MainMenuScreen::ShowSubScreen(MainMenuSubScreenType page) {
@@ -127,6 +125,12 @@ void MainMenuScreen::OnScreenClosedSignalReceived(const ScreenClosedSignal& sign
 void MainMenuScreen::ShowSidePanelsForMode(SidePanelMode mode, bool instant) {
     _leftSidePanelController->ShowForMode(mode, instant);
     _rightSidePanelController->ShowForMode(mode, instant);
+}
+
+void MainMenuScreen::ShowSidePanelsDelayed(float delay) {
+    _showSidePanelsDelayedTween.Kill();
+    _showSidePanelsDelayedTween = GetNode().Play(
+        RealTime, Interval(delay).OnComplete([this] { ShowSidePanelsForMode(SidePanelMode::MainMenu, false); }));
 }
 
 void MainMenuScreen::HideSidePanels(bool instant) {

@@ -56,6 +56,8 @@ private:
     void OnScreenOpenedSignalReceived(const ScreenOpenedSignal& signal);
     void OnScreenClosedSignalReceived(const ScreenClosedSignal& signal);
     void ShowSidePanelsForMode(SidePanelMode mode, bool instant);
+    /// `delay` is in real seconds.
+    void ShowSidePanelsDelayed(float delay);
     /// Also calls off their delayed return.
     void HideSidePanels(bool instant);
 

@@ -18,15 +18,23 @@ SettingsScreen::SettingsScreen(Node& node, const GameServices& services, ScreenT
 }
 
 void SettingsScreen::Show(bool instant) {
+    Init();
+    ScreenBase::Show(instant);
+}
+
+void SettingsScreen::Init() {
     const bool inGame = _services.sharedData.InGame;
     _resetProgressButton->SetActive(!inGame);
     _exitLevelButton->SetActive(inGame);
+    UpdateToggles();
+    Fire(SetPauseSignal{true});
+}
+
+void SettingsScreen::UpdateToggles() {
 
     PlaySound(SoundType::UiClick);
     _musicToggle->SetToggle(Save().music, true);
     _soundsToggle->SetToggle(Save().sounds, true);
-    Fire(SetPauseSignal{true});
-    ScreenBase::Show(instant);
 }
 
 void SettingsScreen::OnDisable() {

@@ -15,6 +15,8 @@ private:
     void BuildLayout();
 
     void OnDisable() override;
+    void Init();
+    void UpdateToggles();
 
     void OnCloseClicked();
     void OnMusicClicked();

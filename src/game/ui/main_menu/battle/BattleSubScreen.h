@@ -22,7 +22,6 @@ public:
     void RestorePlayButton();
 
     Button& PlayButton() const { return *_playButton; }
-    RewardedMeatButton& MeatButton() const { return *_rewardedMeatButton; }
     CoinsCollected& CoinCounter() const { return *_coinsCollected; }
 
 private:

@@ -15,21 +15,19 @@ public:
     void Show(bool instant);
     void Hide(bool instant);
 
-    /// Where it is, or is going.
-    bool IsShown() const { return _isShown; }
-    float HiddenPositionX() const;
-
     SidePanelWidget& AddWidget(std::string name, const Placement& placement, SidePanelWidgetVisibility visibility);
 
 private:
     void OnDisable() override;
     void Slide(bool instant, Ease ease);
     void FinishSlide();
+    float HiddenPositionX() const;
     float TargetX() const { return _isShown ? _shownPositionX : HiddenPositionX(); }
 
     SidePanelSide _side;
     std::vector<SidePanelWidget*> _widgets;
     float _shownPositionX;
     Tween _moveTween;
+    /// Where it is, or is going.
     bool _isShown = true;
 };
