@@ -2,6 +2,8 @@
 #include "game/signals/ScreenSignals.h"
 #include "tests/scenarios/Scenario.h"
 
+#include <fstream>
+
 namespace {
 
 using Popups = Scenario;
@@ -26,12 +28,24 @@ TEST_F(Popups, SettingsPauseTheGameAndKeepTheSwitches) {
     EXPECT_TRUE(Player().WaitUntil([&] { return !Game().sharedData.IsPaused(); }, 1));
 }
 
+TEST_F(Popups, OnlyASocialButtonWithALinkShowsAndItOpensTheLink) {
+    const TemporaryFolder folder;
+    options.launch.settingsFile = folder.Path() / "settings.json";
+    std::ofstream(options.launch.settingsFile) << R"({"socialLinks": {"community": "https://example.org/forum"}})";
+    Start();
+    Tap("SettingsButton");
+    EXPECT_FALSE(Player().IsVisible("WebsiteButton"));
+    Tap("CommunityButton");
+    EXPECT_THAT(Player().GetDevice().OpenedLinks(), testing::ElementsAre("https://example.org/forum"));
+}
+
 TEST_F(Popups, AChosenLanguageIsKeptAndLeadsBackToThePausedSettings) {
     options.stored[LanguageKey] = "Elvish";
     Start();
     Tap("SettingsButton");
     Tap("LanguageButton");
     EXPECT_FALSE(Player().IsVisible("Checkmark"));
+    EXPECT_EQ(Player().Text("ChoseLanguageScreen/Ribbon"), "Language");
 
     Tap("GermanButton");
     EXPECT_TRUE(Player().IsVisible("GermanButton/Face/Top/Checkmark"));
@@ -57,6 +71,26 @@ TEST_F(Popups, ProgressIsResetOnlyWhenConfirmed) {
     Tap("ResetProgress/ResetProgressButton");
     EXPECT_FALSE(Player().CanTap("ResetProgress/ResetProgressButton"));
     EXPECT_TRUE(Player().WaitUntil([&] { return Save().globalStage == 0 && !Game().sharedData.IsPaused(); }));
+}
+
+TEST_F(Popups, ACompletedGameStartsAnewOnlyWhenConfirmed) {
+    Start([](SaveData& save) {
+        SetStage(save, 23);
+        save.isGameCompleted = true;
+    });
+    Tap("GameComplete/NextButton");
+    Tap("TabBattle");
+    Tap("EndGameResetButton");
+    Tap("EndGameReset/CancelButton");
+    Wait(3);
+    EXPECT_TRUE(Save().isGameCompleted);
+
+    Tap("EndGameResetButton");
+    Tap("EndGameReset/ResetButton");
+    WaitForMenu();
+    EXPECT_TRUE(StoredSave().isGamePlusStarted);
+    EXPECT_FALSE(Player().IsVisible("EndGameResetButton"));
+    StartBattle();
 }
 
 TEST_F(Popups, ABattleCanBeLeftThroughTheSettings) {

@@ -85,6 +85,34 @@ TEST_F(UpgradePages, TheLastStageOfATimelineSellsNoEvolution) {
     EXPECT_EQ(Player().Text("DifficultyLabel"), "Difficulty x 1.1");
 }
 
+TEST_F(UpgradePages, ALaterUnitOrAnEvolutionAsksForARatingOnceOnTheWayBack) {
+    struct Case {
+        const char* subTab;
+        const char* purchase;
+        bool asks;
+    };
+    for (const Case& c : {Case{"SubTabUpgrades", "CharacterUpgradeContainer1/BuyButton", false},
+                          {"SubTabUpgrades", "CharacterUpgradeContainer2/BuyButton", true},
+                          {"SubTabEvolution", "EvaluateButton", true}}) {
+        SCOPED_TRACE(c.purchase);
+        Start([](SaveData& save) {
+            save.coins = 1'000'000;
+            save.isRateUsCompleted = false;
+        });
+        for (const char* control : {"TabUpgrades", c.subTab, c.purchase, "TabShop"})
+            Tap(control);
+        EXPECT_FALSE(IsShown(ScreenType::RateUsScreen));
+        Tap("TabBattle");
+        ASSERT_EQ(IsShown(ScreenType::RateUsScreen), c.asks);
+
+        if (c.asks)
+            Tap("RateUsScreen/CloseButton");
+        Tap("TabShop");
+        Tap("TabBattle");
+        EXPECT_FALSE(IsShown(ScreenType::RateUsScreen));
+    }
+}
+
 TEST_F(UpgradePages, BaseUpgradesStopWithTheCoins) {
     Start([](SaveData& save) { SetStage(save, 8); });
     const SharedData& shared = Game().sharedData;
