@@ -131,6 +131,28 @@ TEST_F(Quests, TheDelayedStartDoesNotUndoWhatHappenedInItsSecond) {
     EXPECT_EQ(Save().currentQuestId, 0);
 }
 
+TEST_F(Quests, TheDelayedStartReachesNeitherANewTimelineNorANewGame) {
+    StartOnQuest(0, Done, 1);
+    Game().content.timeLines.timeLines[0].stages[0].dailyQuests[1].type = QuestType::ProduceFood;
+    Tap("TakeRewardButton");
+    Fire<SwitchToNextTimelineSignal>();
+    WaitForMenu();
+    Fire<FoodProducedSignal>();
+    EXPECT_EQ(Save().currentQuestId, 1);
+    EXPECT_EQ(Save().currentQuestProgress, 1);
+
+    Save().currentQuestProgress = Done;
+    Fire<FoodProducedSignal>();
+    Tap("NewTimeLineInfo/NextButton");
+    Wait(1);
+    Tap("TakeRewardButton");
+    ASSERT_EQ(Save().currentQuestId, 2);
+    Fire<ResetProgressSignal>();
+    WaitForMenu();
+    EXPECT_EQ(StoredSave().currentQuestId, -1);
+    EXPECT_FALSE(IsPanelShown());
+}
+
 TEST_F(Quests, AFinishedChainStartsAgainOnAnotherDayOfTheMonth) {
     StartOnQuest(0, 0, 1);
     const int count = static_cast<int>(List().size());

@@ -54,7 +54,7 @@ void CheckStage(Place place, const LevelStage& stage, double lastUnitId) {
     });
 }
 
-/// A day's place in the list carries over an evolution, so all lists are as long as the first.
+/// A day's place in the list carries over a timeline switch, so all lists are as long as the first.
 void CheckQuests(Place place, const LevelStage& stage, const LevelStage& firstStage) {
     if (!place.NotEmpty("dailyQuests", stage.dailyQuests))
         return;

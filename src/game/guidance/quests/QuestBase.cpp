@@ -11,9 +11,9 @@
 QuestBase::QuestBase(QuestData questData, const QuestContext& context)
     : _questData(std::move(questData)), _context(context) {}
 
-// Paid or given up, its reward is no longer there to point at.
+// Paid or given up, the first quest's reward is no longer there to point at.
 QuestBase::~QuestBase() {
-    if (_askedForHint)
+    if (QuestId() == 0)
         _context.signalBus.Fire(HideHintSignal{HintIds::QuestPanel});
 }
 
@@ -43,8 +43,7 @@ int& QuestBase::Progress() const {
 
 void QuestBase::Complete() {
     _counting.Reset();
-    _askedForHint = QuestId() == 0 && _context.sharedData.SaveData.globalStage == 0;
-    if (_askedForHint)
+    if (QuestId() == 0 && _context.sharedData.SaveData.globalStage == 0)
         _context.signalBus.Fire(ShowHintSignal{HintIds::QuestPanel, _context.panel.HintObject()});
 }
 

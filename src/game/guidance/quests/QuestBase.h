@@ -36,10 +36,8 @@ private:
     void Complete();
     void GiveReward();
 
-    /// A copy, since a balance download replaces the stages.
     QuestData _questData;
     QuestContext _context;
     Subscription _counting;
     Subscription _rewardTap;
-    bool _askedForHint = false;
 };

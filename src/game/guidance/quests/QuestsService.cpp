@@ -115,10 +115,12 @@ void QuestsService::OnRewardGranted() {
     save.currentQuestProgress = 0;
     _saveLoadService.SaveData();
     if (next < std::ssize(CurrentLevelStage().dailyQuests))
-        _nextQuest.After(RealSeconds(SecondsBetweenQuests), [this, next] {
-            PickQuest(next);
-            ActivateCurrentQuest();
-        });
+        _nextQuest.After(RealSeconds(SecondsBetweenQuests), [this, next] { StartQuestWithId(next); });
+}
+
+void QuestsService::StartQuestWithId(int id) {
+    PickQuest(id);
+    ActivateCurrentQuest();
 }
 
 void QuestsService::OnStageEvaluate() {

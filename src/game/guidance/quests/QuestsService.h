@@ -34,6 +34,7 @@ private:
     void ActivateCurrentQuest();
     std::unique_ptr<QuestBase> CreateQuest(const QuestData& questData) const;
     void OnRewardGranted();
+    void StartQuestWithId(int id);
     void OnStageEvaluate();
 
     const LevelTimeLinesDataSO& _timeLines;

@@ -92,5 +92,6 @@ void LessonRules::CheckBottomButtonsUnlock(const TutorialData& lesson) {
     case TutorialType::SkillUse:
     case TutorialType::TapPlay: return;
     }
+    // Also for a sub-tab alone: its row may be on show already, left there by the lesson before.
     _signalBus.Fire<UpdateBottomButtonsOpenStatusSignal>();
 }

@@ -70,14 +70,15 @@ void CardsSubScreen::OnCardPurchaseButtonClicked(CardView& card) {
 }
 
 void CardsSubScreen::OnCardEquipButtonClicked(CardView& card) {
-    CardSlotView* slot = FindSlotToFill();
-    if (!slot)
-        return;
+    if (CardSlotView* slot = FindSlotToFill())
+        SetCardToSlot(*slot, card);
+}
 
-    Save().cardSlotsData.at(slot->SlotId()).cardType = card.CurrentCardType();
+void CardsSubScreen::SetCardToSlot(CardSlotView& slot, CardView& card) {
+    Save().cardSlotsData.at(slot.SlotId()).cardType = card.CurrentCardType();
     SaveAndRedraw();
     SetChosenObject(card);
-    Punch(slot->GetNode(), 1.25f);
+    Punch(slot.GetNode(), 1.25f);
 }
 
 void CardsSubScreen::OnCardChoseButtonClicked(CardView& card) {

@@ -35,6 +35,7 @@ private:
     bool PayOrOpenShop(int price);
     /// The first empty slot that is bought, else the last bought one; null when none is.
     CardSlotView* FindSlotToFill() const;
+    void SetCardToSlot(CardSlotView& slot, CardView& card);
     void SetChosenObject(IChosableCardsScreenEntity& entry);
     void SaveAndRedraw();
     void Redraw();
