@@ -1,5 +1,7 @@
 #include "benchmarks/budgets/DrawnPlay.h"
 
+#include "engine/platform/Heap.h"
+
 namespace {
 
 constexpr std::uint64_t PaintingPeriod = 300;
@@ -7,6 +9,8 @@ constexpr std::uint64_t PaintingPeriod = 300;
 } // namespace
 
 DrawnPlay::DrawnPlay() : _playtest({.launch = {.size = Pixels}}) {
+    ReturnLargeBlocksToSystem();
+    _renderer.UseWorkers(_workers);
     Draw();
     _subscriptions += _playtest.FrameBegins.Subscribe([this] { _frameStart = Timing::Now(); });
     _subscriptions += _playtest.FrameEnds.Subscribe(this, &DrawnPlay::Draw);
@@ -20,6 +24,8 @@ void DrawnPlay::Act(const std::function<void()>& action) {
 void DrawnPlay::Draw() {
     _renderer.Prepare({&_playtest.Game().scene}, {0, 0, Pixels.x, Pixels.y});
     FramePrepared(Timing::Now() - _frameStart);
+    // The workers get as long as a real frame would leave them, and no longer.
+    _workers.WaitUntilIdle(std::chrono::milliseconds(16));
     if (_frames++ % PaintingPeriod == 0) {
         _renderer.Paint();
         // Reading back waits for the driver, whose work would otherwise be charged to the next frame.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "benchmarks/budgets/Process.h"
+#include "engine/base/Workers.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/platform/Window.h"
 #include "tools/playtest/Playtest.h"
@@ -25,6 +26,7 @@ private:
 
     Playtest _playtest;
     Window _window = Window::Offscreen(Pixels);
+    Workers _workers;
     Renderer _renderer{_window.GetRenderer()};
     Timing _frameStart;
     std::uint64_t _frames = 0;

@@ -19,10 +19,13 @@ double Milliseconds(clockid_t clock) {
 
 } // namespace
 
+Timing Timing::Now() {
+    return {Milliseconds(CLOCK_MONOTONIC), Milliseconds(CLOCK_THREAD_CPUTIME_ID)};
+}
+
 Timing Timing::Now(pid_t process) {
-    clockid_t processorClock = CLOCK_PROCESS_CPUTIME_ID;
-    if (process != 0)
-        clock_getcpuclockid(process, &processorClock);
+    clockid_t processorClock{};
+    clock_getcpuclockid(process, &processorClock);
     return {Milliseconds(CLOCK_MONOTONIC), Milliseconds(processorClock)};
 }
 

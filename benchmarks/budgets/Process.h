@@ -8,13 +8,15 @@
 #include <string>
 #include <vector>
 
-/// Milliseconds on the wall clock, and of processor time summed over all threads.
+/// Milliseconds on the wall clock, and of processor time.
 struct Timing {
     double wall = 0;
     double processor = 0;
 
-    /// The two clocks of a process, by default this one.
-    static Timing Now(pid_t process = 0);
+    /// With the processor time of this thread.
+    static Timing Now();
+    /// With that of all the threads of a process.
+    static Timing Now(pid_t process);
 
     Timing operator-(const Timing& start) const { return {wall - start.wall, processor - start.processor}; }
     /// Other work on the machine can only add time, so the least of several runs is the truest.

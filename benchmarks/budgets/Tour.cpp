@@ -145,13 +145,13 @@ void ReportLongestFrame(Report& report, std::string_view name, const std::vector
     std::string where;
     for (const Leg& leg : legs) {
         for (std::size_t frame = 0; leg.name == name && frame < leg.frames.size(); ++frame) {
-            if (leg.frames[frame].wall > longest.wall)
+            if (leg.frames[frame].processor > longest.processor)
                 where = fmt::format("stage {}, frame {}", leg.stage + 1, frame);
             longest = {std::max(longest.wall, leg.frames[frame].wall),
                        std::max(longest.processor, leg.frames[frame].processor)};
         }
     }
-    const std::string remark = fmt::format("{}; {:.1f} ms on one core", where, longest.processor);
+    const std::string remark = fmt::format("{}; {:.1f} ms of processor time", where, longest.processor);
     if (name == Battle)
         report.AtMost(LongestBattleFrame, name, longest.wall, "ms", remark);
     else

@@ -1,7 +1,9 @@
 #include "engine/FrameLoop.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Workers.h"
 #include "engine/graphics/Renderer.h"
+#include "engine/platform/Heap.h"
 #include "engine/platform/Window.h"
 #include "engine/platform/WindowInput.h"
 
@@ -38,7 +40,10 @@ bool PumpEvents(Engine& engine, const Window& window) {
 } // namespace
 
 void RunFrameLoop(Engine& engine, Window& window) {
+    ReturnLargeBlocksToSystem();
+    Workers workers;
     Renderer renderer(window.GetRenderer());
+    renderer.UseWorkers(workers);
     Clock::time_point due = Clock::now();
     Clock::time_point previous = due - FrameTime;
     bool isFirstFrame = true;

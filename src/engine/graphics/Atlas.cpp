@@ -3,6 +3,8 @@
 namespace {
 
 constexpr int SharedPageSize = 2048;
+/// What overflows the first page is usually little and soon gone, so the next ones are a quarter of its size.
+constexpr int SmallPages = 3;
 /// The white square in the corner of a shared page.
 constexpr int WhiteSize = 4;
 
@@ -12,22 +14,27 @@ Atlas::Atlas(int largestTexture) : _pageSize(std::min(SharedPageSize, largestTex
     AddSharedPage();
 }
 
-AtlasImage Atlas::Add(const PlacedBitmap& placed) {
-    const Bitmap& bitmap = placed.bitmap;
-    if (bitmap.pixels.empty())
-        return {.bounds = placed.bounds};
+Atlas::Bordered::Bordered(const PlacedBitmap& placed) : bounds(placed.bounds) {
+    const Bitmap& inside = placed.bitmap;
+    if (inside.pixels.empty())
+        return;
+    bitmap = inside.Cropped({-Border, -Border, inside.width + 2 * Border, inside.height + 2 * Border});
+    bitmap.BleedColors();
+}
 
-    Bitmap bordered = bitmap.Cropped({-Border, -Border, bitmap.width + 2 * Border, bitmap.height + 2 * Border});
-    bordered.BleedColors();
-    AtlasImage image = Reserve(bordered.width, bordered.height);
+AtlasImage Atlas::Add(Bordered bordered) {
+    if (bordered.bitmap.pixels.empty())
+        return {.bounds = bordered.bounds};
+
+    AtlasImage image = Reserve(bordered.bitmap.width, bordered.bitmap.height);
     Page& page = _pages.at(image.page);
     ++page.images;
-    page.uploads.push_back({image.slot, std::move(bordered)});
+    page.uploads.push_back({image.slot, std::move(bordered.bitmap)});
 
     const Rect inside = image.slot.ToRect().Grown(Vec2{-Border});
     const Vec2 pageSize(page.width, page.height);
     image.uv = {inside.min / pageSize, inside.max / pageSize};
-    image.bounds = placed.bounds;
+    image.bounds = bordered.bounds;
     return image;
 }
 
@@ -47,15 +54,22 @@ Vec2 Atlas::WhitePoint() const {
     return Vec2{WhiteSize / 2.0f / _pageSize};
 }
 
+int Atlas::SharedPages() const {
+    return static_cast<int>(
+        std::ranges::count_if(_pages, [](const auto& page) { return page.second.packer.has_value(); }));
+}
+
 int Atlas::AddSharedPage() {
-    Page& page = _pages[_nextPage] = {.width = _pageSize, .height = _pageSize, .packer = ShelfPacker(_pageSize)};
+    const int pages = SharedPages();
+    const int size = pages > 0 && pages <= SmallPages ? _pageSize / 2 : _pageSize;
+    Page& page = _pages[_nextPage] = {.width = size, .height = size, .packer = ShelfPacker(size)};
     page.uploads.push_back(
         {*page.packer->Take(WhiteSize, WhiteSize), Bitmap(WhiteSize, WhiteSize, {255, 255, 255, 255})});
     return _nextPage++;
 }
 
 AtlasImage Atlas::Reserve(int width, int height) {
-    if (std::max(width, height) > _pageSize / 2 || width * height > _pageSize * _pageSize / 16) {
+    if (std::max(width, height) > _pageSize / 3 || width * height > _pageSize * _pageSize / 32) {
         _pages[_nextPage] = {.width = width, .height = height};
         return {.page = _nextPage++, .slot = {0, 0, width, height}};
     }

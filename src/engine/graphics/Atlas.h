@@ -9,6 +9,14 @@
 /// so that they are drawn in one batch; a large one has a page to itself, which goes with it.
 class Atlas {
 public:
+    /// A bitmap with the border that filtering needs. Any thread may make one.
+    struct Bordered {
+        explicit Bordered(const PlacedBitmap& placed);
+
+        Bitmap bitmap;
+        Rect bounds;
+    };
+
     struct Upload {
         PixelRect slot;
         Bitmap bitmap;
@@ -30,13 +38,15 @@ public:
 
     explicit Atlas(int largestTexture);
 
-    AtlasImage Add(const PlacedBitmap& placed);
+    AtlasImage Add(Bordered bordered);
     void Remove(const AtlasImage& image);
 
     /// By id; the id of a page that is gone is never used again.
     std::map<int, Page>& Pages() { return _pages; }
     const std::map<int, Page>& Pages() const { return _pages; }
+    int SharedPages() const;
     bool IsShared(int page) const { return _pages.at(page).packer.has_value(); }
+    bool HasOwnPage(const AtlasImage& image) const { return image.page > FirstPage && !IsShared(image.page); }
     /// The texture coordinates at which every shared page is white.
     Vec2 WhitePoint() const;
 

@@ -114,7 +114,7 @@ void DrawContext::DrawPictureTriangle(const Picture& picture, const Rect& target
 
 void DrawContext::Prepare(const Picture& picture, float detail) {
     if (const float scale = detail * _pixelsPerUnit; picture && std::isnormal(scale))
-        _list.Images().ImageOf(picture, std::abs(scale), _frame);
+        _list.Images().Prepare(picture, std::abs(scale));
 }
 
 void DrawContext::FillRect(const Rect& rect, Color color) {

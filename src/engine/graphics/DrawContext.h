@@ -43,7 +43,7 @@ public:
     /// The part within a triangle of a picture whose view box is stretched over `target`.
     void DrawPictureTriangle(const Picture& picture, const Rect& target, const std::array<Vec2, 3>& corners,
                              Color tint = White);
-    /// Rasterises now what drawing with this `detail` will need.
+    /// Readies what drawing with this `detail` will need.
     void Prepare(const Picture& picture, float detail);
 
     void FillRect(const Rect& rect, Color color);

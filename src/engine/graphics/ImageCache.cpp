@@ -1,5 +1,7 @@
 #include "engine/graphics/ImageCache.h"
 
+#include "engine/assets/AssetFolder.h"
+#include "engine/base/Workers.h"
 #include "engine/graphics/Rasteriser.h"
 
 #include <limits>
@@ -9,37 +11,56 @@ namespace {
 // Sizes of a raster, as multiples of the size at which it is shown.
 /// A new one is this large or up to a step more: crisper between pixels, and ready for a zoom in.
 constexpr float Headroom = 1.25f;
+constexpr float HeadroomWhenLarge = 1.1f;
 constexpr float SmallestAtRest = 0.98f;
 /// Filtering skips pixels beyond this.
 constexpr float LargestAtRest = 2.1f;
 constexpr float SmallestInMotion = 0.6f;
+constexpr float SmallestWhileWaiting = 0.4f;
+constexpr float AnySize = std::numeric_limits<float>::infinity();
 
 constexpr float StepsPerDoubling = 8;
 constexpr float MostPixels = 12e6f;
-/// A raster this large serves a growing picture however large that gets: making the next one would drop frames.
-constexpr float EnoughPixelsInMotion = 1e6f;
+/// Beyond this a raster has little headroom, and a picture that is still growing gets no larger one.
+constexpr float LargePixels = 1e6f;
+/// A few milliseconds of work, which a frame can do itself.
+constexpr float QuickPixels = 50'000;
+constexpr float DraftPixels = 20'000;
 
 // Counted in drawn frames.
 /// Long enough for a level that is torn down and built again to find its pictures.
 constexpr std::uint64_t KeepReleased = 8;
-constexpr std::uint64_t KeepOtherSizes = 600;
-constexpr std::uint64_t KeepBitmaps = 3600;
-constexpr std::uint64_t BitmapSweepPeriod = 256;
+// For what is held but not shown.
+constexpr std::uint64_t KeepOnOwnPage = 60;
+/// Until the first shared page overflows, there is nothing to gain by dropping from it.
+constexpr std::uint64_t KeepWhenCrowded = 600;
+constexpr std::uint64_t BitmapSweepPeriod = 64;
+
+bool Holds(const std::vector<float>& scales, float scale) {
+    return std::ranges::any_of(scales, [scale](float other) { return std::abs(other - scale) <= scale * 1e-4f; });
+}
+
+Atlas::Bordered Rasterise(const Picture& picture, const Rect& bounds, float scale) {
+    return Atlas::Bordered(RasterisePicture(picture, bounds, scale));
+}
 
 } // namespace
 
 void ImageCache::BeginFrame() {
     ++_frame;
+    _isCrowded = _atlas.SharedPages() > 1;
     for (auto at = _pictures.begin(); at != _pictures.end();) {
         Entry& entry = at->second;
         if (!entry.picture.expired())
             entry.lastHeld = _frame;
+        if (!entry.orders.empty())
+            CollectOrders(entry);
         DropStaleRasters(entry);
         at = _frame - entry.lastHeld > KeepReleased ? _pictures.erase(at) : std::next(at);
     }
     if (_frame % BitmapSweepPeriod == 0) {
         std::erase_if(_bitmaps, [&](const auto& item) {
-            const bool stale = _frame - item.second.lastUse > KeepBitmaps;
+            const bool stale = IsStale(item.second);
             if (stale)
                 _atlas.Remove(item.second.image);
             return stale;
@@ -57,9 +78,24 @@ AtlasImage ImageCache::ImageOf(const Picture& picture, float scale, std::uint64_
     if (!raster)
         raster = entry.StandIn(scale);
     if (!raster)
-        raster = &AddRaster(entry, picture, scale);
+        raster = _workers ? &BestWithoutWaiting(entry, picture, scale)
+                          : &RasteriseNow(entry, picture, entry.RasterScale(scale));
     raster->lastUse = _frame;
     return raster->image;
+}
+
+void ImageCache::Prepare(const Picture& picture, float scale) {
+    Entry& entry = EntryOf(picture);
+    if (entry.bounds.IsEmpty())
+        return;
+    entry.isPrepared = true;
+    scale = std::min(scale, entry.largestScale);
+    if (Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest))
+        raster->lastUse = _frame;
+    else if (_workers)
+        PlaceOrder(entry, picture, entry.RasterScale(scale));
+    else
+        RasteriseNow(entry, picture, entry.RasterScale(scale));
 }
 
 const AtlasImage& ImageCache::ImageOf(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
@@ -67,7 +103,7 @@ const AtlasImage& ImageCache::ImageOf(std::uint64_t key, const std::function<Pla
     CachedImage& bitmap = cached->second;
     bitmap.lastUse = _frame;
     if (isNew)
-        bitmap.image = _atlas.Add(make());
+        bitmap.image = _atlas.Add(Atlas::Bordered(make()));
     return bitmap.image;
 }
 
@@ -83,43 +119,80 @@ ImageCache::Entry& ImageCache::EntryOf(const Picture& picture) {
         entry.bounds = MeasurePicture(picture);
         const Vec2 size = entry.bounds.Size();
         const auto longestSide = static_cast<float>(_largestTexture - 2 * Atlas::Border - 1);
-        entry.largestScale = std::min(longestSide / std::max(size.x, size.y), std::sqrt(MostPixels / size.x / size.y));
+        entry.largestScale = std::min(longestSide / std::max(size.x, size.y), entry.ScaleFor(MostPixels));
     }
     return entry;
 }
 
-ImageCache::Raster& ImageCache::AddRaster(Entry& entry, const Picture& picture, float scale) {
-    const float step = std::ceil(std::log2(scale * Headroom) * StepsPerDoubling);
-    Raster raster;
-    raster.scale = std::min(std::exp2(step / StepsPerDoubling), entry.largestScale);
+ImageCache::Raster& ImageCache::BestWithoutWaiting(Entry& entry, const Picture& picture, float scale) {
+    const float wanted = entry.RasterScale(scale), draft = entry.ScaleFor(DraftPixels);
+    Raster* other = entry.Nearest(scale, std::min(SmallestWhileWaiting, draft / 2 / scale), AnySize);
+    if (!other && wanted <= entry.ScaleFor(QuickPixels))
+        return RasteriseNow(entry, picture, wanted);
+    // One at a time, or a growing picture would order every size that it passes.
+    if (entry.orders.empty())
+        PlaceOrder(entry, picture, wanted);
+    return other ? *other : RasteriseNow(entry, picture, draft);
+}
+
+ImageCache::Raster& ImageCache::RasteriseNow(Entry& entry, const Picture& picture, float rasterScale) {
     try {
-        raster.image = _atlas.Add(RasterisePicture(picture, entry.bounds, raster.scale));
+        return AddRaster(entry, rasterScale, Rasterise(picture, entry.bounds, rasterScale));
     } catch (...) {
         entry.bounds = {};
         throw;
     }
+}
+
+void ImageCache::PlaceOrder(Entry& entry, const Picture& picture, float rasterScale) {
+    if (std::ranges::count(entry.orders, rasterScale, &Order::scale) == 0)
+        entry.orders.push_back({rasterScale, _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale))});
+}
+
+void ImageCache::CollectOrders(Entry& entry) {
+    std::erase_if(entry.orders, [&](Order& order) {
+        if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            return false;
+        try {
+            if (std::ranges::count(entry.rasters, order.scale, &Raster::scale) == 0)
+                AddRaster(entry, order.scale, order.bitmap.get());
+        } catch (const AssetError&) {
+            // The picture's first draw fails in the same way, and reports it.
+        }
+        return true;
+    });
+}
+
+ImageCache::Raster& ImageCache::AddRaster(Entry& entry, float rasterScale, Atlas::Bordered bitmap) {
     ++_rasterisations;
-    return entry.rasters.emplace_back(raster);
+    return entry.rasters.emplace_back(Raster{{_atlas.Add(std::move(bitmap)), _frame}, rasterScale});
+}
+
+bool ImageCache::IsStale(const CachedImage& cached) const {
+    const std::uint64_t unused = _frame - cached.lastUse;
+    return (_isCrowded && unused > KeepWhenCrowded) || (unused > KeepOnOwnPage && _atlas.HasOwnPage(cached.image));
 }
 
 void ImageCache::DropStaleRasters(Entry& entry) {
     const bool released = _frame - entry.lastHeld > KeepReleased;
-    // Ages count from the picture's last use, so one that is held but not shown keeps the sizes it was last shown at.
-    std::uint64_t lastUse = 0;
-    for (const Raster& raster : entry.rasters)
-        lastUse = std::max(lastUse, raster.lastUse);
     std::erase_if(entry.rasters, [&](const Raster& raster) {
-        const bool stale = released || lastUse - raster.lastUse > KeepOtherSizes;
+        const bool stale = released || (!entry.isPrepared && IsStale(raster));
         if (stale)
             _atlas.Remove(raster.image);
         return stale;
     });
 }
 
+float ImageCache::Entry::RasterScale(float scale) const {
+    const float step = std::ceil(std::log2(scale * Headroom) * StepsPerDoubling);
+    const float stepped = std::min(std::exp2(step / StepsPerDoubling), largestScale);
+    return std::min(stepped, std::max(ScaleFor(LargePixels), IsInMotion(scale) ? 0 : scale * HeadroomWhenLarge));
+}
+
 void ImageCache::Entry::NoteDrawn(std::uint64_t frame) {
     if (frame == sceneFrame)
         return;
-    drawnBefore = frame == sceneFrame + 1;
+    drawnBefore = sceneFrame && frame == *sceneFrame + 1;
     sceneFrame = frame;
     missedBefore.swap(missed);
     missed.clear();
@@ -137,12 +210,14 @@ ImageCache::Raster* ImageCache::Entry::Nearest(float scale, float lowest, float 
     return nearest;
 }
 
+bool ImageCache::Entry::IsInMotion(float scale) const {
+    return drawnBefore && !Holds(missedBefore, scale);
+}
+
 ImageCache::Raster* ImageCache::Entry::StandIn(float scale) {
-    const auto isSame = [&](float other) { return std::abs(other - scale) <= scale * 1e-4f; };
-    if (!drawnBefore || std::ranges::any_of(missedBefore, isSame))
-        return nullptr;
-    if (std::ranges::none_of(missed, isSame))
+    if (!Holds(missed, scale))
         missed.push_back(scale);
-    const float enough = std::sqrt(EnoughPixelsInMotion / bounds.Size().x / bounds.Size().y);
-    return Nearest(scale, std::min(SmallestInMotion, enough / scale), std::numeric_limits<float>::infinity());
+    if (!IsInMotion(scale))
+        return nullptr;
+    return Nearest(scale, SmallestInMotion * std::min(1.0f, ScaleFor(LargePixels) / scale), AnySize);
 }

@@ -4,15 +4,24 @@
 #include "engine/graphics/Atlas.h"
 
 #include <functional>
+#include <future>
 #include <unordered_map>
+
+class Workers;
 
 /// Decides when a picture is rasterised and at what size, and when its place in the atlas is given back.
 ///
 /// A picture at rest is never shown enlarged. While its scale changes from frame to frame, a raster of another size
 /// stands in, so a zoom costs one rasterisation at its end.
+///
+/// With workers, no frame waits for more than small pictures: the others are rasterised in the background, while
+/// another size or a rough draft stands in. Without them every frame is final, as a screenshot needs it.
 class ImageCache {
 public:
     explicit ImageCache(int largestTexture) : _largestTexture(largestTexture), _atlas(largestTexture) {}
+
+    /// They must outlive the cache.
+    void UseWorkers(Workers& workers) { _workers = &workers; }
 
     /// Drops what is no longer needed. Images handed out before are not good any more.
     void BeginFrame();
@@ -20,6 +29,8 @@ public:
     /// The picture for showing at `scale` pixels per SVG unit. The image's bounds are in SVG units.
     AtlasImage ImageOf(const Picture& picture, float scale, std::uint64_t sceneFrame);
     const AtlasImage& ImageOf(std::uint64_t key, const std::function<PlacedBitmap()>& make);
+    /// Readies the picture for that scale, and keeps it so for as long as the picture is held.
+    void Prepare(const Picture& picture, float scale);
     /// What the picture covers, in SVG units.
     const Rect& BoundsOf(const Picture& picture) { return EntryOf(picture).bounds; }
 
@@ -38,6 +49,12 @@ private:
         float scale = 0;
     };
 
+    /// A raster that a worker is making.
+    struct Order {
+        float scale = 0;
+        std::future<Atlas::Bordered> bitmap;
+    };
+
     struct Entry {
         std::weak_ptr<const void> picture;
         /// When a handle to the picture was last seen alive.
@@ -45,25 +62,39 @@ private:
         Rect bounds;
         float largestScale = 0;
         std::vector<Raster> rasters;
+        std::vector<Order> orders;
+        bool isPrepared = false;
         /// The scene's frame in which it was last drawn, and whether it was drawn in the one before.
-        std::uint64_t sceneFrame = 0;
+        std::optional<std::uint64_t> sceneFrame;
         bool drawnBefore = false;
         /// The scales that no raster suited in those two frames.
         std::vector<float> missed, missedBefore;
 
         void NoteDrawn(std::uint64_t frame);
+        /// The scale at which a raster has this many pixels.
+        float ScaleFor(float pixels) const { return std::sqrt(pixels / bounds.Size().x / bounds.Size().y); }
+        /// The scale of a new raster for showing at `scale`.
+        float RasterScale(float scale) const;
         Raster* Nearest(float scale, float lowest, float highest);
+        bool IsInMotion(float scale) const;
         Raster* StandIn(float scale);
     };
 
     Entry& EntryOf(const Picture& picture);
-    Raster& AddRaster(Entry& entry, const Picture& picture, float scale);
+    Raster& BestWithoutWaiting(Entry& entry, const Picture& picture, float scale);
+    Raster& RasteriseNow(Entry& entry, const Picture& picture, float rasterScale);
+    void PlaceOrder(Entry& entry, const Picture& picture, float rasterScale);
+    void CollectOrders(Entry& entry);
+    Raster& AddRaster(Entry& entry, float rasterScale, Atlas::Bordered bitmap);
+    bool IsStale(const CachedImage& cached) const;
     void DropStaleRasters(Entry& entry);
 
     int _largestTexture;
     Atlas _atlas;
+    Workers* _workers = nullptr;
     std::unordered_map<std::uint64_t, Entry> _pictures;
     std::unordered_map<std::uint64_t, CachedImage> _bitmaps;
     std::uint64_t _frame = 0;
+    bool _isCrowded = false;
     int _rasterisations = 0;
 };

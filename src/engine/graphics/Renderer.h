@@ -12,6 +12,9 @@ class Renderer {
 public:
     explicit Renderer(SDL_Renderer* renderer);
 
+    /// For drawing in real time: large pictures are then rasterised by these, which must outlive the renderer.
+    void UseWorkers(Workers& workers) { _list.Images().UseWorkers(workers); }
+
     /// Clears the whole output to `barColor`, then draws the scenes in order. Each one's canvas fills `viewport`.
     void Draw(const std::vector<const Scene*>& scenes, const PixelRect& viewport, Color barColor = Black) {
         Prepare(scenes, viewport);

@@ -1,5 +1,6 @@
 #include "engine/graphics/DrawList.h"
 
+#include "engine/base/Workers.h"
 #include "engine/graphics/ArtWarmUp.h"
 #include "engine/graphics/ParticleEmitter.h"
 #include "tests/engine/assets/ArtTest.h"
@@ -80,6 +81,32 @@ TEST_F(DrawListTest, WarmedUpArtIsReadyMuchLater) {
     AddSquare(scene.World());
     Frames();
     EXPECT_EQ(list.Images().Rasterisations(), 1);
+}
+
+TEST_F(DrawListTest, ADraftStandsInForALargePictureUntilAWorkerHasMadeIt) {
+    Workers workers(1);
+    list.Images().UseWorkers(workers);
+    std::promise<void> go;
+    workers.Run([held = go.get_future()] { held.wait(); });
+    AddSquare(scene.World());
+    Frames(3, 1500);
+    EXPECT_EQ(list.Quads(), 1);
+    EXPECT_LT(Sharpness(), 0.5f);
+
+    go.set_value();
+    ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    Frames(3, 1500);
+    EXPECT_GE(Sharpness(), 1.0f);
+    EXPECT_EQ(list.Images().Rasterisations(), 2);
+}
+
+TEST_F(DrawListTest, ALargePictureThatIsHiddenGivesItsPageBack) {
+    Sprite& square = AddSquare(scene.World());
+    Frames(1, 1500);
+    EXPECT_EQ(list.Images().GetAtlas().Pages().size(), 2u);
+    square.SetActive(false);
+    Frames(100, 1500);
+    EXPECT_EQ(list.Images().GetAtlas().Pages().size(), 1u);
 }
 
 TEST_F(DrawListTest, ReleasedPicturesGiveTheirRoomBack) {

@@ -58,12 +58,16 @@ void PaintOutline(Bitmap& bitmap, const Overlay& overlay, int radius, int drop) 
     const std::vector<float> gaps = VerticalGaps(overlay, bitmap.height, drop);
     const int reach = radius + Samples;
     for (int y = 0; y < bitmap.height; ++y) {
+        const float* row = gaps.data() + y * columns;
         for (int x = 0; x < bitmap.width; ++x) {
             const int middle = overlay.left + x * Samples + Samples / 2;
             float squared = reach * reach;
-            for (int column = std::max(middle - reach, 0); column < std::min(middle + reach, columns); ++column) {
-                const Vec2 gap{std::max(column - middle, middle - column - 1), gaps[y * columns + column]};
-                squared = std::min(squared, glm::dot(gap, gap));
+            // Outward to both sides, for as long as nearer ink is possible.
+            for (int away = 0; away * away < squared; ++away) {
+                for (const int column : {middle + away, middle - away - 1}) {
+                    if (column >= 0 && column < columns)
+                        squared = std::min(squared, away * away + row[column] * row[column]);
+                }
             }
             bitmap.At(x, y).a = 255 * std::clamp((radius - std::sqrt(squared)) / Samples + 0.5f, 0.0f, 1.0f);
         }
