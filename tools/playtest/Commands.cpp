@@ -5,9 +5,9 @@
 #include "game/battle/level/LevelViewController.h"
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "tools/playtest/Arguments.h"
-#include "tools/playtest/Monkey.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/autoplay/Autoplay.h"
+#include "tools/playtest/monkey/Soak.h"
 
 namespace {
 
@@ -125,7 +125,23 @@ Answer ShotCommand(Playtest& playtest, Arguments& arguments) {
 }
 
 Answer MonkeyCommand(Playtest& playtest, Arguments& arguments) {
-    return {{"touches", RunMonkey(playtest, arguments.Seconds())}};
+    MonkeyReport report;
+    RunMonkey(playtest, arguments.Seconds(), report);
+    return {{"touches", report.touches}};
+}
+
+Answer SoakCommand(Playtest& playtest, Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    const bool draws = !arguments.IsEmpty();
+    if (draws && arguments.Word() != "drawing")
+        throw std::runtime_error("Only the word drawing may follow the seconds");
+    const MonkeyReport report = Soak(playtest, seconds, draws);
+    return {{"touches", report.touches},
+            {"restarts", report.restarts},
+            {"gameSeconds", std::llround(report.gameSeconds)},
+            {"battleSeconds", std::llround(report.battleSeconds)},
+            {"presses", report.presses},
+            {"missed", MissedControls(playtest, report)}};
 }
 
 AutoplayGoal ParseGoal(Arguments& arguments) {
@@ -169,6 +185,7 @@ constexpr Command Commands[] = {
     {"ui", UiCommand},         {"stored", StoredCommand},   {"shot", ShotCommand},
     {"monkey", MonkeyCommand}, {"restart", RestartCommand}, {"save", SaveCommand},
     {"events", EventsCommand}, {"battle", BattleCommand},   {"autoplay", AutoplayCommand},
+    {"soak", SoakCommand},
 };
 
 } // namespace

@@ -224,11 +224,15 @@ std::vector<std::string> Playtest::Screens() {
     return names;
 }
 
-Playtest::DrawStats Playtest::Shot(const std::filesystem::path& file) {
+void Playtest::Draw() {
     if (!_run->renderer)
         _run->renderer.emplace(_run->window.emplace(Window::Offscreen(*_options.launch.size)).GetRenderer());
+    _run->engine.Draw(*_run->renderer);
+}
+
+Playtest::DrawStats Playtest::Shot(const std::filesystem::path& file) {
+    Draw();
     Renderer& renderer = *_run->renderer;
-    _run->engine.Draw(renderer);
     renderer.SavePng(file);
     return {renderer.DrawCalls(), renderer.Quads()};
 }

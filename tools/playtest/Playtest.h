@@ -90,6 +90,8 @@ public:
     std::string Text(std::string_view name);
     /// The names of the active screens.
     std::vector<std::string> Screens();
+    /// Draws the frame, off the screen.
+    void Draw();
     /// Draws the frame to a PNG file.
     DrawStats Shot(const std::filesystem::path& file);
 
