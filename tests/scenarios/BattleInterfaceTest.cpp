@@ -137,6 +137,15 @@ TEST_F(BattleInterface, TheGiftShowsOnlyInTheMenuOnceTheDailyRewardIsAvailable) 
     EXPECT_TRUE(IsShown(ScreenType::DailyReward));
 }
 
+TEST_F(BattleInterface, TheRainOfADefeatStopsWithTheResult) {
+    Start();
+    StartBattle();
+    Fire(BaseDestroySignal{.IsPlayerBase = true});
+    Tap("WinScreen/CloseButton");
+    Wait(8);
+    EXPECT_LT(Game().runtime.tweener.ActiveCount(), 20);
+}
+
 TEST_F(BattleInterface, TheResultBanksTwiceWhatItShowsOnce) {
     Start([](SaveData& save) { save.cardSlotsData[0].cardType = CardType::WinCoinsMultiplier; });
     for (const bool isWin : {false, true}) {

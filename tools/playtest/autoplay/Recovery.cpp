@@ -28,11 +28,18 @@ void CloseCheats(MenuHands& hands) {
 
 /// One step. The first lessons hide the way out, and then the battle is fought to its end.
 void LeaveBattle(MenuHands& hands) {
-    if (hands.TryTap("ExitGame/Panel/ExitButton") || hands.TryTap("ExitLevelButton") || hands.AnswerPrompt() ||
+    if (hands.TryTap("ExitGame/ExitButton") || hands.TryTap("ExitLevelButton") || hands.AnswerPrompt() ||
         hands.TryTap("SettingsButton"))
         return;
     if (!hands.Driver().IsVisible("SettingsButton"))
         FightBattle(hands);
+}
+
+void StartNewGamePlus(MenuHands& hands) {
+    for (const char* control : {"EndGameResetButton", "EndGameReset/ResetButton"})
+        if (!hands.Driver().WaitUntil([&] { return hands.TryTap(control); }))
+            hands.GiveUp(fmt::format("{} cannot be tapped", control));
+    ReturnToMenu(hands.Driver());
 }
 
 } // namespace
@@ -69,8 +76,10 @@ void VisitEveryPage(Playtest& playtest) {
 void GetToNextBattle(Playtest& playtest) {
     ReturnToMenu(playtest);
     MenuHands hands(playtest, false);
-    hands.StartBattle();
     const SceneInstaller& game = playtest.Game();
+    if (game.sharedData.SaveData.isGameCompleted)
+        StartNewGamePlus(hands);
+    hands.StartBattle();
     if (!playtest.WaitUntil([&] { return !game.uiService.IsInputBlocked(); }, 3))
         hands.GiveUp("the battle takes no input");
     if (game.runtime.clock.TimeScale() < 1)

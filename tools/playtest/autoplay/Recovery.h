@@ -11,5 +11,6 @@ void ReturnToMenu(Playtest& playtest);
 /// From the menu and back to it, through every page whose tabs are unlocked.
 void VisitEveryPage(Playtest& playtest);
 
-/// Returns to the menu and presses Play. It ends in a battle that takes input and whose time runs.
+/// Returns to the menu and presses Play, after starting anew if the game is completed. It ends in a battle that takes
+/// input and whose time runs.
 void GetToNextBattle(Playtest& playtest);

@@ -27,14 +27,14 @@ constexpr std::array<glm::ivec2, 7> WindowSizes{
     {{750, 1334}, {750, 1000}, {1080, 2400}, {540, 960}, {1920, 1080}, {200, 2000}, {1, 1}}};
 
 /// These throw away what the monkey has reached, so it seldom presses them.
-constexpr std::array Setbacks{"ResetButton", "LoseButton", "NextTimelineButton", "ResetProgressButton",
-                              "ExitLevelButton", "StandInAd/SafeArea/CloseButton"};
+constexpr std::array Setbacks{"Cheats/ResetButton", "LoseButton", "NextTimelineButton", "ResetProgressButton",
+                              "ExitLevelButton", "StandInAd/CloseButton"};
 /// What leads into a battle, is used in one, or clears the way to the next.
 constexpr std::array Weapons{"PlayButton",   "TabBattle",      "SpawnButton0", "SpawnButton1",
                              "SpawnButton2", "SkillUseButton", "CloseButton",  "RewardedMeatButton"};
 
 bool IsAmong(const Node& node, std::span<const char* const> names) {
-    return std::ranges::any_of(names, [&](const char* name) { return PathEndsWith(node, name); });
+    return std::ranges::any_of(names, [&](const char* name) { return PathEndsWith(node, name, true); });
 }
 
 bool IsReady(const TouchTarget* target) {

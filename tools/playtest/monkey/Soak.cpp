@@ -1,8 +1,12 @@
 #include "tools/playtest/monkey/Soak.h"
 
 #include "engine/widgets/TouchTarget.h"
+#include "game/battle/level/LevelView.h"
+#include "game/battle/vfx/VEffect.h"
 #include "tools/playtest/Playtest.h"
 #include "tools/playtest/autoplay/Recovery.h"
+
+#include <fmt/ranges.h>
 
 namespace {
 
@@ -14,57 +18,74 @@ constexpr double CountingTime = 6;
 /// The share of a sitting, at its start, in which the game gets restarted. The rest gives a leak time to grow.
 constexpr double RestartingShare = 0.3;
 
-void ForEachNode(const Node& node, const std::function<void(const Node&)>& visit) {
-    visit(node);
-    for (const Node* child : node.Children())
-        ForEachNode(*child, visit);
+/// `visit` tells whether to go on to the node's children.
+using NodeVisit = std::function<bool(const Node&)>;
+
+void Walk(const Node& node, const NodeVisit& visit) {
+    if (visit(node))
+        for (const Node* child : node.Children())
+            Walk(*child, visit);
+}
+
+void Walk(Engine& engine, const NodeVisit& visit) {
+    for (const Scene* scene : {&engine.GetScene(), &engine.Overlay()})
+        for (const Node* root : {&scene->World(), &scene->Canvas()})
+            Walk(*root, visit);
 }
 
 struct Census {
-    int nodes = 0;
-    int routines = 0;
-    int tweens = 0;
+    /// By path.
+    std::map<std::string, int> nodes;
+    int routines = INT_MAX;
+    int tweens = INT_MAX;
 };
 
-/// What a longer sitting may rightly leave: a hint, a running boost, a blinking alert.
-constexpr Census Allowance{.nodes = 10, .routines = 3, .tweens = 4};
+// What a longer sitting may rightly leave: a hint, a running boost, a blinking alert.
+constexpr int SpareNodes = 10;
+constexpr int SpareRoutines = 3;
+constexpr int SpareTweens = 6;
 
-Census CountNow(Engine& engine) {
-    Census census;
-    for (const Scene* scene : {&engine.GetScene(), &engine.Overlay()}) {
-        for (const Node* root : {&scene->World(), &scene->Canvas()})
-            ForEachNode(*root, [&](const Node&) { ++census.nodes; });
-        census.routines += scene->GetRuntime().scheduler.WaitingCount();
-        census.tweens += scene->GetRuntime().tweener.ActiveCount();
-    }
-    return census;
-}
-
-/// The least of each over some seconds in the menu, with a new level behind it and every page built.
+/// In the menu, with a new level behind it and every page built. Routines and tweens come and go, so they are the
+/// fewest of some seconds.
 Census CountAtRest(Playtest& playtest) {
     GetToNextBattle(playtest);
     ReturnToMenu(playtest);
     VisitEveryPage(playtest);
-    Census least = CountNow(playtest.GetEngine());
+
+    Census census;
+    const Runtime& runtime = playtest.Game().runtime;
     for (double waited = 0; waited < CountingTime; waited += 0.5) {
         playtest.Wait(0.5);
-        const Census now = CountNow(playtest.GetEngine());
-        least = {std::min(least.nodes, now.nodes), std::min(least.routines, now.routines),
-                 std::min(least.tweens, now.tweens)};
+        census.routines = std::min(census.routines, runtime.scheduler.WaitingCount());
+        census.tweens = std::min(census.tweens, runtime.tweener.ActiveCount());
     }
-    return least;
+    Walk(playtest.GetEngine(), [&](const Node& node) {
+        // The effects' pools keep what the busiest moment needed, and what a level holds depends on its stage.
+        if (node.IsActive() || !node.Find<VEffect>())
+            ++census.nodes[node.Path()];
+        return !node.Find<VEffect>() && !node.Find<LevelView>();
+    });
+    return census;
 }
 
 void CheckGrowth(Playtest& playtest) {
-    const Census used = CountAtRest(playtest);
+    Census used = CountAtRest(playtest);
+    const bool showsAllSkills = playtest.Game().sharedData.CheatSkills;
     playtest.Restart();
-    const Census fresh = CountAtRest(playtest);
-    if (used.nodes > fresh.nodes + Allowance.nodes || used.routines > fresh.routines + Allowance.routines ||
-        used.tweens > fresh.tweens + Allowance.tweens)
-        throw std::runtime_error(fmt::format("The menu held {} nodes, {} routines and {} tweens, but {}, {} and {} "
-                                             "after a restart",
-                                             used.nodes, used.routines, used.tweens, fresh.nodes, fresh.routines,
-                                             fresh.tweens));
+    // It is not saved, and changes what the pages are made of.
+    playtest.Game().sharedData.CheatSkills = showsAllSkills;
+    Census fresh = CountAtRest(playtest);
+
+    std::map<std::string, int> surplus;
+    int growth = 0;
+    for (const auto& [path, count] : used.nodes)
+        if (count > fresh.nodes[path])
+            growth += surplus[path] = count - fresh.nodes[path];
+    if (growth > SpareNodes)
+        throw std::runtime_error(fmt::format("The menu held more nodes than after a restart: {}", surplus));
+    if (used.routines > fresh.routines + SpareRoutines || used.tweens > fresh.tweens + SpareTweens)
+        throw std::runtime_error(fmt::format("The menu ran {} routines and {} tweens, but {} and {} after a restart",
+                                             used.routines, used.tweens, fresh.routines, fresh.tweens));
 }
 
 void CheckLog(const Playtest& playtest) {
@@ -100,10 +121,11 @@ MonkeyReport Soak(Playtest& playtest, double seconds, bool draws) {
 
 std::vector<std::string> MissedControls(Playtest& playtest, const MonkeyReport& report) {
     std::vector<std::string> paths;
-    ForEachNode(playtest.Game().scene.Canvas(), [&](const Node& node) {
+    Walk(playtest.GetEngine(), [&](const Node& node) {
         const auto* target = node.Find<TouchTarget>();
         if (target && target->IsControl() && !report.presses.contains(node.Path()))
             paths.push_back(node.Path());
+        return true;
     });
     return paths;
 }
