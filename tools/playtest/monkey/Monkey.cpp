@@ -27,7 +27,7 @@ constexpr std::array<glm::ivec2, 7> WindowSizes{
     {{750, 1334}, {750, 1000}, {1080, 2400}, {540, 960}, {1920, 1080}, {200, 2000}, {1, 1}}};
 
 /// These throw away what the monkey has reached, so it seldom presses them.
-constexpr std::array Setbacks{"Cheats/ResetButton", "LoseButton", "NextTimelineButton", "ResetProgressButton",
+constexpr std::array Setbacks{"Cheats/ResetButton", "LoseButton", "NextTimelineButton", "Settings/ResetProgressButton",
                               "ExitLevelButton", "StandInAd/CloseButton"};
 /// What leads into a battle, is used in one, or clears the way to the next.
 constexpr std::array Weapons{"PlayButton",   "TabBattle",      "SpawnButton0", "SpawnButton1",
@@ -166,10 +166,11 @@ private:
             PutFinger(*choice, _random.Range(0, Chance(0.1f) ? 60 : 4));
     }
 
-    float Appeal(const Node& control) const {
+    float Appeal(const Node& control) {
         if (_mood == Mood::Fighting && IsAmong(control, Weapons))
             return 100;
-        if (_mood == Mood::Fighting && PathEndsWith(control, "SettingsButton"))
+        // It is nearly always in reach, and the popups behind it stop the game.
+        if (PathEndsWith(control, "SettingsButton") && !Chance(0.2f))
             return 0;
         const auto presses = _report.presses.find(control.Path());
         return 1 / std::sqrt(1.0f + (presses == _report.presses.end() ? 0 : presses->second));

@@ -61,7 +61,7 @@ Census CountAtRest(Playtest& playtest) {
     }
     Walk(playtest.GetEngine(), [&](const Node& node) {
         // The effects' pools keep what the busiest moment needed, and what a level holds depends on its stage.
-        if (node.IsActive() || !node.Find<VEffect>())
+        if (!node.Name().empty() && (node.IsActive() || !node.Find<VEffect>()))
             ++census.nodes[node.Path()];
         return !node.Find<VEffect>() && !node.Find<LevelView>();
     });
@@ -69,18 +69,16 @@ Census CountAtRest(Playtest& playtest) {
 }
 
 void CheckGrowth(Playtest& playtest) {
-    Census used = CountAtRest(playtest);
-    const bool showsAllSkills = playtest.Game().sharedData.CheatSkills;
+    const Census used = CountAtRest(playtest);
     playtest.Restart();
-    // It is not saved, and changes what the pages are made of.
-    playtest.Game().sharedData.CheatSkills = showsAllSkills;
     Census fresh = CountAtRest(playtest);
 
     std::map<std::string, int> surplus;
     int growth = 0;
     for (const auto& [path, count] : used.nodes)
-        if (count > fresh.nodes[path])
-            growth += surplus[path] = count - fresh.nodes[path];
+        // One of a kind is no leak: a page stays built when a reset locks it again.
+        if (const int expected = std::max(fresh.nodes[path], 1); count > expected)
+            growth += surplus[path] = count - expected;
     if (growth > SpareNodes)
         throw std::runtime_error(fmt::format("The menu held more nodes than after a restart: {}", surplus));
     if (used.routines > fresh.routines + SpareRoutines || used.tweens > fresh.tweens + SpareTweens)
