@@ -1,6 +1,7 @@
 #include "tests/scenarios/Scenario.h"
-#include "tools/playtest/Monkey.h"
 #include "tools/playtest/autoplay/Autoplay.h"
+#include "tools/playtest/autoplay/Recovery.h"
+#include "tools/playtest/monkey/Monkey.h"
 
 namespace {
 
@@ -41,10 +42,10 @@ TEST_F(NewPlayer, EvolvesAndFindsTheProgressAfterARestart) {
 
 TEST_F(NewPlayer, WhoTapsAtRandomBetweenBattlesStillGetsOn) {
     StartNew();
+    MonkeyReport report;
     for (int round = 0; round < 6; ++round) {
-        RunMonkey(Player(), 8);
-        // Out of whatever that left open, an ad for one.
-        Player().Restart();
+        RunMonkey(Player(), 8, report);
+        ReturnToMenu(Player());
         Autoplay(Player(), AutoplayGoal::Battles(1));
     }
     Autoplay(Player(), AutoplayGoal::Stage(1));

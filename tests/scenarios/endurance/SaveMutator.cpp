@@ -10,7 +10,26 @@ using Json = nlohmann::json;
 
 constexpr std::array WrongTypes{"null", "true", "\"7\"", "1.5", "1e300", "[]", "[[1]]", "[null]", "{}", "3"};
 /// Around the ends of the lists, of the calendar and of the integer types.
-constexpr std::array<std::int64_t, 20> Numbers{-1, 0, 1, 2, 3, 5, 6, 7, 9, 23, 24, 100, 5000, 1'000'000'000, INT_MAX - 1, INT_MAX, INT_MIN, UINT_MAX, 253'402'300'799, INT64_MAX};
+constexpr std::array<std::int64_t, 20> Numbers{-1,
+                                               0,
+                                               1,
+                                               2,
+                                               3,
+                                               5,
+                                               6,
+                                               7,
+                                               9,
+                                               23,
+                                               24,
+                                               100,
+                                               5000,
+                                               1'000'000'000,
+                                               INT_MAX - 1,
+                                               INT_MAX,
+                                               INT_MIN,
+                                               UINT_MAX,
+                                               253'402'300'799,
+                                               INT64_MAX};
 
 void Shorten(Json& list, std::size_t length) {
     if (list.size() > length)

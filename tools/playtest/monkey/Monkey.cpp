@@ -21,14 +21,14 @@ enum class Mood {
 constexpr std::array Moods{Mood::Curious,  Mood::Curious,  Mood::Curious,  Mood::Frantic,
                            Mood::Fighting, Mood::Fighting, Mood::Fighting, Mood::Idle};
 constexpr std::array Keys{Key::C, Key::M, Key::X, Key::Z, Key::Backspace, Key::Enter, Key::Escape};
-constexpr std::array Texts{"0",  "1",     "2",       "3",           "7",    "25",  "-",   "-30",     "0.5", ".",  " ",
+constexpr std::array Texts{"0",  "1",     "2",       "3",           "7",    "25",  "-",   "-30",     "0.5", ".", " ",
                            "99", "90000", "-400000", "99999999999", "1e38", "nan", "Жук", "<sprite", "{0}", "\n"};
 constexpr std::array<glm::ivec2, 7> WindowSizes{
     {{750, 1334}, {750, 1000}, {1080, 2400}, {540, 960}, {1920, 1080}, {200, 2000}, {1, 1}}};
 
 /// These throw away what the monkey has reached, so it seldom presses them.
-constexpr std::array Setbacks{"Cheats/ResetButton", "LoseButton", "NextTimelineButton", "Settings/ResetProgressButton",
-                              "ExitLevelButton", "StandInAd/CloseButton"};
+constexpr std::array Setbacks{"Cheats/ResetButton",           "LoseButton",      "NextTimelineButton",
+                              "Settings/ResetProgressButton", "ExitLevelButton", "StandInAd/CloseButton"};
 /// What leads into a battle, is used in one, or clears the way to the next.
 constexpr std::array Weapons{"PlayButton",   "TabBattle",      "SpawnButton0", "SpawnButton1",
                              "SpawnButton2", "SkillUseButton", "CloseButton",  "RewardedMeatButton"};
