@@ -92,11 +92,11 @@ void Playtest::KillAndRestart() {
     Start();
 }
 
-void Playtest::Step() {
-    ++_frames;
-    _device.Advance(FrameSeconds);
+void Playtest::Step(int frames) {
+    _frames += frames;
+    _device.Advance(frames * FrameSeconds);
     FrameBegins();
-    _run->engine.Step(FrameSeconds);
+    _run->engine.Step(frames * FrameSeconds);
     FrameEnds();
     CheckRoutines();
 }

@@ -57,7 +57,8 @@ public:
 
     // Time
 
-    void Step();
+    /// One step of the game, which on a slow device takes the time of several frames.
+    void Step(int frames = 1);
     /// Real time. It stands still while an HTTP request is in flight.
     void Wait(double seconds);
     /// False when the condition still does not hold after `limit` seconds.

@@ -37,13 +37,18 @@ Texts TextsIn(const TemporaryFolder& folder) {
     return TextsOf(SqliteStore(folder.Path(), log));
 }
 
-/// Starts the game and lets the monkey play, calling back after each frame, the first included.
+/// Starts the game and lets the monkey play at least that many frames, calling back after each, the first included.
 void Play(const PlaytestOptions& options, int frames, const std::function<void(Playtest&)>& afterFrame) {
     Playtest playtest(options);
-    afterFrame(playtest);
-    const Subscription watching = playtest.FrameEnds.Subscribe([&] { afterFrame(playtest); });
-    MonkeyReport report;
-    RunMonkey(playtest, frames * Playtest::FrameSeconds, report);
+    int finished = 0;
+    const auto onFrame = [&] {
+        ++finished;
+        afterFrame(playtest);
+    };
+    onFrame();
+    const Subscription watching = playtest.FrameEnds.Subscribe(onFrame);
+    for (MonkeyReport report; finished < frames;)
+        RunMonkey(playtest, 20, report);
 }
 
 /// Plays in a process of its own, which is killed from outside, in the middle of whatever it does, soon after it has
@@ -76,7 +81,7 @@ int PlayUntilKilled(const PlaytestOptions& options, int frames) {
 std::vector<Texts> SavedAround(const PlaytestOptions& options, int frame) {
     std::vector<Texts> saved;
     int finished = 0;
-    Play(options, frame, [&](Playtest& playtest) {
+    Play(options, frame + 1, [&](Playtest& playtest) {
         if (++finished == frame || finished == frame + 1)
             saved.push_back(TextsOf(playtest.GetEngine().GetStore()));
     });

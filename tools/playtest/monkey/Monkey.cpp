@@ -48,8 +48,8 @@ public:
         : _playtest(playtest), _random(playtest.PlayerRandom()), _report(report), _options(options) {}
 
     void Run(double seconds) {
-        for (auto frames = std::llround(seconds / Playtest::FrameSeconds); frames > 0; --frames) {
-            if (--_moodFrames < 0)
+        for (auto frames = std::llround(seconds / Playtest::FrameSeconds); frames > 0; frames -= _stride) {
+            if ((_moodFrames -= _stride) < 0)
                 ChangeMood();
             if (--_restFrames < 0 && _mood != Mood::Idle) {
                 do
@@ -80,9 +80,10 @@ private:
     bool Chance(float share) { return _random.Value() < share; }
 
     void Step() {
-        _playtest.Step();
+        _playtest.Step(_stride);
         if (!GetEngine().IsSuspended()) {
-            const double seconds = Playtest::FrameSeconds * std::min(GetEngine().GetRuntime().clock.TimeScale(), 1.0f);
+            const FrameClock& clock = GetEngine().GetRuntime().clock;
+            const double seconds = std::min(clock.Delta(TimeBase::Game), clock.Delta(TimeBase::Real));
             _report.gameSeconds += seconds;
             _report.battleSeconds += _playtest.Game().sharedData.InGame ? seconds : 0;
         }
@@ -97,6 +98,7 @@ private:
         _mood = _random.Pick(Moods);
         _moodFrames = _random.Range(0, _mood == Mood::Frantic ? 240 : _mood == Mood::Idle ? 480 : 1200);
         _restFrames = 0;
+        _stride = Chance(0.15f) ? _random.Range(2, 7) : 1;
     }
 
     void Restart() {
@@ -206,6 +208,8 @@ private:
     Mood _mood = Mood::Curious;
     int _moodFrames = 300;
     int _restFrames = 0;
+    /// Frames to a step. A stuttering device puts events together that otherwise come one after the other.
+    int _stride = 1;
 };
 
 } // namespace

@@ -25,6 +25,7 @@ struct MonkeyReport {
     std::map<std::string, int> presses;
 };
 
-/// Random touches, drags, keys, typing and window sizes for a span of real time. Most touches go to controls, many
-/// overlap, and some share a frame. It adds to `report`, and ends with no finger down and the window as it was.
+/// Random touches, drags, keys, typing, window sizes and frame rates for a span of real time. Most touches go to
+/// controls, many overlap, and some share a frame. It adds to `report`, and ends with no finger down and the window as
+/// it was.
 void RunMonkey(Playtest& playtest, double seconds, MonkeyReport& report, MonkeyOptions options = {});

@@ -1,9 +1,12 @@
 #include "tools/playtest/monkey/Soak.h"
 
+#include "engine/base/Record.h"
 #include "engine/widgets/TouchTarget.h"
 #include "game/battle/level/LevelView.h"
 #include "game/battle/vfx/VEffect.h"
-#include "tools/playtest/Playtest.h"
+#include "game/core/SaveRepair.h"
+#include "tools/playtest/autoplay/Commander.h"
+#include "tools/playtest/autoplay/MenuHands.h"
 #include "tools/playtest/autoplay/Recovery.h"
 
 #include <fmt/ranges.h>
@@ -93,6 +96,41 @@ void CheckLog(const Playtest& playtest) {
             throw std::runtime_error("The game logged an error: " + error);
 }
 
+/// A kill at the end of any frame must leave a save that loads as it is.
+class SaveWatch {
+public:
+    explicit SaveWatch(Playtest& playtest)
+        : _playtest(playtest), _frames(playtest.FrameEnds.Subscribe(this, &SaveWatch::Check)) {}
+
+private:
+    void Check() {
+        const SceneInstaller& game = _playtest.Game();
+        const std::string text = game.engine.GetStore().Get(SaveLoadService::SavesKey).value();
+        if (text == std::exchange(_checked, text))
+            return;
+        auto save = ReadRecord<SaveData>(text, StoredFormat);
+        const auto fields =
+            RepairSave(save, game.initialData.initData, game.content, _playtest.GetDevice().LocalTime());
+        if (!fields.empty())
+            throw std::runtime_error(fmt::format("The game stored a save that needs a repair of {}", fields));
+    }
+
+    Playtest& _playtest;
+    std::string _checked;
+    Subscription _frames;
+};
+
+/// So that the next bout does not always begin with a battle, and to show that a battle can still be ended.
+void MoveOn(Playtest& playtest) {
+    const int roll = playtest.PlayerRandom().Range(0, 4);
+    if (roll == 0) {
+        MenuHands hands(playtest, false);
+        FightBattle(hands);
+    } else if (roll < 3) {
+        ReturnToMenu(playtest);
+    }
+}
+
 void Sit(Playtest& playtest, double seconds, bool draws, MonkeyReport& report) {
     for (double played = 0; played < seconds;) {
         const double bout = std::min<double>(playtest.PlayerRandom().Range(1.0f, LongestBout), seconds - played);
@@ -100,9 +138,7 @@ void Sit(Playtest& playtest, double seconds, bool draws, MonkeyReport& report) {
         played += bout;
         GetToNextBattle(playtest);
         CheckLog(playtest);
-        // The next bout would otherwise always begin with a battle.
-        if (playtest.PlayerRandom().Value() < 0.5f)
-            ReturnToMenu(playtest);
+        MoveOn(playtest);
     }
     CheckGrowth(playtest);
     CheckLog(playtest);
@@ -111,6 +147,7 @@ void Sit(Playtest& playtest, double seconds, bool draws, MonkeyReport& report) {
 } // namespace
 
 MonkeyReport Soak(Playtest& playtest, double seconds, bool draws) {
+    const SaveWatch watch(playtest);
     MonkeyReport report;
     for (double left = seconds; left > 0; left -= LongestSitting)
         Sit(playtest, std::min(left, LongestSitting), draws, report);
