@@ -58,17 +58,16 @@ TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {
     const std::filesystem::path folder = TempDir() + "translation" + std::to_string(getpid());
     std::filesystem::create_directory(folder);
     std::ofstream(folder / "English.txt") << "a = {0} of {1}\nb = {0}\nc = Go";
-    std::ofstream(folder / "German.txt") << "a = {1} über {0}\nb = 戦 {1}";
+    std::ofstream(folder / "German.txt") << "a = {1} über {0}\nb = 戦 {1}\nd = Los";
     const Localization texts(folder);
     std::filesystem::remove_all(folder);
 
     CheckTexts(content, texts, Font(), report);
-    CheckTranslationsComplete(texts, report);
     EXPECT_THAT(report.Problems(),
-                IsSupersetOf({"data/skills.json: skills[0].localizationKey: there is no German text \"skill.arrows\"",
+                IsSupersetOf({"data/skills.json: skills[0].localizationKey: there is no text \"skill.arrows\"",
                               "text/German.txt: b: has other arguments than in English",
                               "text/German.txt: b: the font lacks U+6226", "text/German.txt: c: is missing",
-                              "text/French.txt: is missing"}));
+                              "text/German.txt: d: is not in English", "text/French.txt: is missing"}));
     EXPECT_THAT(report.Problems(), Not(Contains(StartsWith("text/German.txt: a:"))));
 }
 

@@ -17,7 +17,6 @@ void CheckNumbers(const Content& content, ContentReport& report);
 void CheckAddresses(const Content& content, const AssetFolder& assets, ContentReport& report);
 /// Every unit's clip loads, and has the sequences and the frame that its record names.
 void CheckAnimations(const Content& content, Assets& assets, ContentReport& report);
-/// Every language has the catalogues' keys, takes the same arguments as English, and can be drawn with the font.
+/// English has the catalogues' keys. Every language has a file with exactly the keys and arguments of English, and can
+/// be drawn with the font.
 void CheckTexts(const Content& content, const Localization& localization, const Font& font, ContentReport& report);
-/// Every language has a file, and exactly the keys of English. The game runs without this, by falling back on English.
-void CheckTranslationsComplete(const Localization& localization, ContentReport& report);

@@ -105,11 +105,12 @@ ContentPlace FileOf(std::string_view language, ContentReport& report) {
 }
 
 /// Null, and reported, when there is none.
-const Localization::Table* FindEnglish(const Localization& localization, ContentReport& report) {
-    const auto english = localization.AllTables().find(Localization::FallbackLanguage);
-    const bool found = english != localization.AllTables().end();
-    FileOf(Localization::FallbackLanguage, report).Require(found, "", "is missing");
-    return found ? &english->second : nullptr;
+const Localization::Table* FindLanguage(const Localization& localization, std::string_view language,
+                                        ContentReport& report) {
+    const auto texts = localization.AllTables().find(language);
+    const bool found = texts != localization.AllTables().end();
+    FileOf(language, report).Require(found, "", "is missing");
+    return found ? &texts->second : nullptr;
 }
 
 /// Whatever stands in braces, the braces included.
@@ -118,6 +119,15 @@ std::set<std::string_view> ArgumentsOf(std::string_view text) {
     for (auto open = text.find('{'); open != text.npos; open = text.find('{', open + 1))
         arguments.insert(text.substr(open, text.find('}', open) - open + 1));
     return arguments;
+}
+
+void CheckTranslation(Place file, const Localization::Table& texts, const Localization::Table& english) {
+    for (const auto& [key, original] : english)
+        if (file.Require(texts.contains(key), key, "is missing"))
+            file.Require(ArgumentsOf(texts.at(key)) == ArgumentsOf(original), key,
+                         "has other arguments than in English");
+    for (const auto& [key, text] : texts)
+        file.Require(english.contains(key), key, "is not in English");
 }
 
 void CheckGlyphs(Place file, const Localization::Table& texts, const Font& font) {
@@ -139,40 +149,19 @@ void CheckAddresses(const Content& content, const AssetFolder& assets, ContentRe
 }
 
 void CheckTexts(const Content& content, const Localization& localization, const Font& font, ContentReport& report) {
-    const Localization::Table* english = FindEnglish(localization, report);
+    const Localization::Table* english = FindLanguage(localization, Localization::FallbackLanguage, report);
     if (!english)
         return;
 
     const auto exists = [&](Place place, std::string_view field, const std::string& key) {
-        for (const auto& [language, texts] : localization.AllTables())
-            if (!texts.contains(key))
-                place.Report(field, fmt::format("there is no {} text \"{}\"", language, key));
+        if (!english->contains(key))
+            place.Report(field, fmt::format("there is no text \"{}\"", key));
     };
     ReferenceWalk{.textKey = exists}.Walk(content, report);
 
-    for (const auto& [language, texts] : localization.AllTables()) {
-        const ContentPlace file = FileOf(language, report);
-        CheckGlyphs(file, texts, font);
-        for (const auto& [key, text] : texts)
-            if (const auto original = english->find(key); original != english->end())
-                file.Require(ArgumentsOf(text) == ArgumentsOf(original->second), key,
-                             "has other arguments than in English");
-    }
-}
-
-void CheckTranslationsComplete(const Localization& localization, ContentReport& report) {
-    const Localization::Table* english = FindEnglish(localization, report);
-    if (!english)
-        return;
-
-    for (const EnumEntry& language : EnumTable<LanguageType>) {
-        const ContentPlace file = FileOf(language.name, report);
-        const auto texts = localization.AllTables().find(language.name);
-        if (!file.Require(texts != localization.AllTables().end(), "", "is missing"))
-            continue;
-        for (const auto& [key, text] : *english)
-            file.Require(texts->second.contains(key), key, "is missing");
-        for (const auto& [key, text] : texts->second)
-            file.Require(english->contains(key), key, "is not in English");
-    }
+    for (const EnumEntry& language : EnumTable<LanguageType>)
+        if (const Localization::Table* texts = FindLanguage(localization, language.name, report)) {
+            CheckTranslation(FileOf(language.name, report), *texts, *english);
+            CheckGlyphs(FileOf(language.name, report), *texts, font);
+        }
 }
