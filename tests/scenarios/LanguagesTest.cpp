@@ -77,6 +77,16 @@ protected:
         Game().uiService.HideScreen(type, true);
     }
 
+    void ReadSkillsToTheEnd(const std::string& state) {
+        ReadPage(Page::Skills, state);
+        for (int scroll = 1; scroll <= 2; ++scroll) {
+            Player().Drag({375, 680}, {375, 440});
+            Wait(1);
+            Read(fmt::format("Skills-{}-scrolled{}", state, scroll));
+        }
+        EXPECT_TRUE(Player().IsVisible("SkillContainer8/NameLabel"));
+    }
+
     void TapAndRead(const std::string& control, const std::string& scene) {
         Tap(control);
         Wait(1);
@@ -105,8 +115,9 @@ TEST_P(EveryLanguage, FitsTheEmptyPagesOfANewPlayer) {
         for (CardSaveData& card : save.cardsData)
             card.isOpened = false;
     });
-    for (const Page page : {Page::Upgrades, Page::Evolution, Page::BaseUpgrade, Page::Skills, Page::Cards})
+    for (const Page page : {Page::Upgrades, Page::Evolution, Page::BaseUpgrade, Page::Cards})
         ReadPage(page, "new");
+    ReadSkillsToTheEnd("new");
 }
 
 TEST_P(EveryLanguage, FitsTheTimelinesAndTheirStories) {
@@ -120,13 +131,15 @@ TEST_P(EveryLanguage, FitsTheTimelinesAndTheirStories) {
     ReadPopup(ScreenType::GameComplete);
 
     StartRich(Stages - 1, [](SaveData& save) { save.isGameCompleted = true; });
+    Tap("GameComplete/NextButton");
+    Wait(1);
     Player().WaitFor("EndGameResetButton");
     Read("Battle-completed");
 }
 
 TEST_P(EveryLanguage, FitsTheSkills) {
     StartRich(Stages - 1);
-    ReadPage(Page::Skills, "for-sale");
+    ReadSkillsToTheEnd("for-sale");
     for (const Skill& skill : Game().content.skills.skills) {
         Open(Page::Battle);
         Save().skillsData[skill.id].isPurchased = true;
@@ -142,7 +155,7 @@ TEST_P(EveryLanguage, FitsTheSkills) {
         skill.skillUsedCount = skill.id + 1;
         skill.blockTime = Game().dateTimeService.GetTimeStamp();
     }
-    ReadPage(Page::Skills, "recharging");
+    ReadSkillsToTheEnd("recharging");
 }
 
 TEST_P(EveryLanguage, FitsTheCards) {
@@ -151,8 +164,8 @@ TEST_P(EveryLanguage, FitsTheCards) {
     for (const CardsData& card : Game().content.cards.cardsData) {
         const std::string name = fmt::format("Card{}", card.intId);
         if (!Player().CanTap(name + "/CardChoseButton"))
-            Tap("Collection/NextButton");
-        Save().cardsData[card.intId].level = card.maxLevel - 2;
+            Tap("CardsSubScreen/NextButton");
+        Save().cardsData[card.intId].level = card.maxLevel - 1;
         TapAndRead(name + "/CardChoseButton", name + "-for-sale");
         TapAndRead(name + "/PurchaseButton", name + "-owned");
         Tap(name + "/EquipButton");
