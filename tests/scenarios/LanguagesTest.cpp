@@ -13,6 +13,8 @@
 #include "tests/scenarios/Proofreader.h"
 #include "tests/scenarios/Scenario.h"
 
+#include <fstream>
+
 using testing::IsEmpty;
 using Page = MainMenuSubScreenType;
 
@@ -133,6 +135,7 @@ TEST_P(EveryLanguage, FitsTheTimelinesAndTheirStories) {
     StartRich(Stages - 1, [](SaveData& save) { save.isGameCompleted = true; });
     Tap("GameComplete/NextButton");
     Wait(1);
+    Open(Page::Battle);
     Player().WaitFor("EndGameResetButton");
     Read("Battle-completed");
 }
@@ -215,12 +218,18 @@ TEST_P(EveryLanguage, FitsTheDailyGifts) {
         Read(fmt::format("DailyReward-due{}", streak));
         Tap("ClaimButton");
         Wait(8);
+        Player().WaitFor("DailyRewardWidget");
+        Read("Battle-gifts");
         ReadPopup(ScreenType::DailyReward, fmt::format("claimed{}", streak));
     }
 }
 
 TEST_P(EveryLanguage, FitsTheSettingsAndTheQuestions) {
     using enum ScreenType;
+    const TemporaryFolder folder;
+    options.launch.settingsFile = folder.Path() / "settings.json";
+    std::ofstream(options.launch.settingsFile)
+        << R"({"socialLinks": {"website": "https://example.org", "community": "https://example.org/club"}})";
     StartRich(0);
     for (const ScreenType type : {Settings, ChoseLanguageScreen, ResetProgress, ExitGame, EndGameReset, RateUsScreen})
         ReadPopup(type);
@@ -234,6 +243,7 @@ TEST_P(EveryLanguage, FitsTheAdAndTheShopsOffer) {
         Wait(5);
         Read("Ad-finished");
         Tap("CollectButton");
+        Read("Shop-loading");
         Wait(4);
     }
     Read("Shop-hours-left");

@@ -54,8 +54,8 @@ bool Overlap(const ShownText& first, const ShownText& second) {
 }
 
 bool IsRaw(const std::string& text, const Localization& localization) {
-    return text.find('{') != text.npos || (localization.HasKey(text) && localization.Localize(text) != text &&
-                                           text.find_first_of("._") != text.npos);
+    return text.find('{') != text.npos ||
+           (localization.HasKey(text) && localization.Localize(text) != text && text.find_first_of("._") != text.npos);
 }
 
 bool HasLatinWord(const std::string& text) {
