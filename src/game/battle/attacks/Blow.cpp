@@ -12,5 +12,5 @@ void Blow::Land(const DamageAble& target, Random& random, SignalBus& signalBus) 
         signalBus.Fire(ShowVFXSignal{VFXType::CriticalHitEffect, target.DrawnPosition() + above});
     }
     const float factor = isCritical ? 2 : 1;
-    target.TakeDamage(attackForce * factor, buildingAttack * factor, isCritical);
+    target.TakeDamage(attackForce * factor, buildingAttack * factor);
 }

@@ -7,7 +7,7 @@ enum class DamageAbleType { Character, Base };
 /// What attacks aim at on a unit or a base. It passes damage on to its holder.
 class DamageAble : public Component {
 public:
-    using OnTakeDamage = std::function<void(float damage, float buildingDamage, bool isCritical)>;
+    using OnTakeDamage = std::function<void(float damage, float buildingDamage)>;
 
     DamageAble(Node& node, DamageAbleType type, float hitPointYOffset = 0.7f)
         : Component(node), _type(type), _hitPointYOffset(hitPointYOffset) {}
@@ -18,9 +18,9 @@ public:
         _isAlive = true;
     }
 
-    void TakeDamage(float damage, float buildingDamage, bool isCritical) const {
+    void TakeDamage(float damage, float buildingDamage) const {
         if (_onTakeDamage)
-            _onTakeDamage(damage, buildingDamage, isCritical);
+            _onTakeDamage(damage, buildingDamage);
     }
 
     bool IsAlive() const { return _isAlive; }

@@ -54,7 +54,7 @@ void CharacterController::Activate(const BattleSide& side) {
                 .isEnemy = IsEnemy(),
                 .crowdOffset = CrowdOffset(*this)},
                side.ownBase->SpawnPoint());
-    GetDamageAble().Init([this](float damage, float, bool) { OnTakeDamage(damage); });
+    GetDamageAble().Init([this](float damage, float) { OnTakeDamage(damage); });
 
     _startHealth = _charData.health;
     CreateAttack();

@@ -46,7 +46,7 @@ public:
     // For skills
 
     /// Like any hit, it can be dodged.
-    void ApplyDamage(float damage) { GetDamageAble().TakeDamage(damage, 0, false); }
+    void ApplyDamage(float damage) { GetDamageAble().TakeDamage(damage, 0); }
     /// Pushes a unit on the lane back, until that share of its way from its base's exit is left.
     void KnockBack(float normalizedProgress, float duration);
     void Heal(float value);

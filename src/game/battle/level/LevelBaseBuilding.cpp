@@ -26,7 +26,7 @@ LevelBaseBuilding::LevelBaseBuilding(Node& node, const BattleServices& services,
                                           DamageAbleType::Base, settings.hitPointYOffset)) {
     node.Create<PathObstacle>("Obstacle", Centered(ForSide(settings.obstacleCenter, !isPlayer), settings.obstacleSize),
                               services.pathFinder, SideGraph(!isPlayer));
-    _damageAble.Init([this](float, float buildingDamage, bool) { OnTakeDamage(buildingDamage); });
+    _damageAble.Init([this](float, float buildingDamage) { OnTakeDamage(buildingDamage); });
     UpdateBaseHealthOnUpgrade(startHealth);
 }
 

@@ -25,7 +25,7 @@ public:
     float StartHealth() const { return _startHealth; }
 
     /// Direct damage, from a skill.
-    void ApplyDamage(float damage) { _damageAble.TakeDamage(damage, damage, false); }
+    void ApplyDamage(float damage) { _damageAble.TakeDamage(damage, damage); }
     /// Regains this much every second of game time from now on; nothing for 0.
     void StartPeriodicHeal(float healValue);
     /// Refills the base to a new maximum.
