@@ -8,8 +8,10 @@ struct Character;
 
 /// How a unit type looks. Points are in world units from between its feet, as it faces right.
 struct CharacterTemplate {
-    /// Places the bars.
+    /// Places the bars, and fits it through a door.
     float height = 1.6f;
+    /// A mount, a machine or a giant, which would hide whoever stood behind it.
+    bool isBulky = false;
     Vec2 bulletStart{0};
     /// Where its melee blow lands, and the hit effects that show there.
     Vec2 hitEffectPosition{0};

@@ -4,6 +4,7 @@
 #include "engine/navigation/PathFollower.h"
 #include "engine/navigation/PathRequester.h"
 #include "engine/scene/NodeMotions.h"
+#include "engine/scene/Runtime.h"
 #include "game/battle/characters/CardsCharacterBar.h"
 #include "game/battle/characters/CustomHealthBar.h"
 #include "game/battle/level/Sides.h"
@@ -14,15 +15,23 @@ namespace {
 constexpr HealthBarSettings Bar{.size = {88, 21}, .frameWidth = 4, .lowHealthValue = 4, .barDisappearDelay = 2};
 constexpr float BarsAboveHead = 0.22f;
 
+/// A unit starts in the depth of the doorway, small enough to pass under the lintel, and has its full size outside.
+constexpr float DoorHeight = 1.55f;
+constexpr float SmallestInDoor = 0.7f;
+constexpr float EmergeFrom = 1.5f;
+constexpr float EmergeTo = 2.5f;
+
 /// The stretch of its way, from where it appeared, over which a unit steps aside to its place in the crowd.
-constexpr float SpreadFrom = 1.2f;
-constexpr float SpreadTo = 2.6f;
+constexpr float SpreadFrom = 1.4f;
+constexpr float SpreadTo = 2.8f;
 /// Falling back takes longer, or it would seem to walk on the spot.
 constexpr float FallBackTo = 5.2f;
 /// The stretch over which a crowd closes up again, so that its blows reach the wall of the other base.
-constexpr float CloseUpFrom = 7.6f;
-constexpr float CloseUpTo = 9.2f;
-constexpr float StepToWall = 0.25f;
+constexpr float CloseUpFrom = 6.8f;
+constexpr float CloseUpTo = 9;
+constexpr float StepToWall = 0.7f;
+/// Game seconds to close up there, or to make room for a defender.
+constexpr float CloseUpSeconds = 0.6f;
 
 constexpr float HurtAlpha = 0.5f;
 constexpr float FlashSeconds = 0.2f;
@@ -48,7 +57,7 @@ void CharacterView::Init(const Appearance& appearance, Vec2 startPosition) {
     _healthBar.Init(appearance.isEnemy);
     _seeker.SetGraph(SideGraph(appearance.isEnemy));
     GetNode().SetPosition(startPosition);
-    SetDrawingOffset({0, 0});
+    OnUpdate();
     SetUpdating(true);
     SetActive(true);
 }
@@ -58,8 +67,14 @@ void CharacterView::OnUpdate() {
     const Vec2 share{std::clamp((walked - SpreadFrom) / (FallBackTo - SpreadFrom), 0.0f, 1.0f),
                      glm::smoothstep(SpreadFrom, SpreadTo, walked)};
     Vec2 offset = _appearance.crowdOffset * share;
-    offset.x = glm::mix(offset.x, offset.x / 2 + StepToWall, glm::smoothstep(CloseUpFrom, CloseUpTo, walked));
+    const float step = GetRuntime().clock.Delta(GameTime) / CloseUpSeconds;
+    _closedUp = std::clamp(_closedUp + (_isBesieging ? step : -step), 0.0f, 1.0f);
+    offset.x =
+        glm::mix(offset.x, offset.x / 2 + StepToWall, _closedUp * glm::smoothstep(CloseUpFrom, CloseUpTo, walked));
     SetDrawingOffset(ForSide(offset, IsEnemy()));
+
+    const float inDoor = std::clamp(DoorHeight / _look->height, SmallestInDoor, 1.0f);
+    _anim.SetArtScale(WorldArtScale * glm::mix(inDoor, 1.0f, glm::smoothstep(EmergeFrom, EmergeTo, walked)));
 }
 
 void CharacterView::SetDrawingOffset(Vec2 offset) {

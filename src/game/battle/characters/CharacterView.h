@@ -58,6 +58,8 @@ public:
     void SetAnimation(CharacterAnimationType animationType, bool force = false);
     void SetWalkAnimationSpeed(float speed);
     void SetAttackAnimationSpeed(float speed);
+    /// A unit that goes for the base is drawn nearer to it than the rules have it, so that its blows reach the wall.
+    void SetBesieging(bool isBesieging) { _isBesieging = isBesieging; }
     /// Over a second of game time.
     void GrowTo(float scale);
     void ShowDamageEffect();
@@ -87,6 +89,9 @@ private:
     float _startX = 0;
     float _moveSpeed = 0;
     bool _isFrozen = false;
+    bool _isBesieging = false;
+    /// Follows `_isBesieging`, from 0 to 1.
+    float _closedUp = 0;
     CharacterAnimationType _currentAnimationType = CharacterAnimationType::None;
     float _walkAnimationSpeedMultiplier = 1;
     float _attackAnimationSpeedMultiplier = 1;

@@ -5,19 +5,17 @@
 namespace {
 
 /// In the order that small units take them. They are staggered, so that no face is right behind another's head.
-constexpr Vec2 FirstPlaces[] = {{0, -0.35f},     {-0.55f, -0.9f}, {-0.15f, 0.35f}, {-0.85f, -0.25f},
-                                {0.05f, -0.92f}, {-1.0f, 0.4f},   {-1.2f, -0.8f},  {-0.5f, 0.05f}};
+constexpr Vec2 FirstPlaces[] = {{0, -0.5f},     {-0.7f, -1.02f}, {-0.15f, 0.45f}, {-1.0f, -0.35f},
+                                {0.1f, -1.08f}, {-1.3f, 0.55f},  {-1.4f, -0.95f}, {-0.55f, 0.05f}};
 constexpr int BulkyOrder[] = {2, 5, 7, 3, 0, 6, 1, 4};
 
 /// Holds all places.
-constexpr Rect Crowd{{-1.3f, -0.92f}, {0.05f, 0.4f}};
+constexpr Rect Crowd{{-1.4f, -1.08f}, {0.1f, 0.55f}};
 /// Steps of this length fill a square evenly, however many are taken.
 constexpr Vec2 EvenStep{0.7548777f, 0.5698403f};
 
-/// A mount, a machine or a giant.
 bool IsBulky(const CharacterController& unit) {
-    const CharacterTemplate& look = unit.View().Look();
-    return look.height >= 2.1f || look.hitEffectPosition.x >= 1.15f;
+    return unit.View().Look().isBulky;
 }
 
 } // namespace
@@ -40,5 +38,5 @@ Vec2 CrowdOffset(const CharacterController& unit) {
                                                         : Crowd.At(glm::fract(EvenStep * static_cast<float>(place)));
     // Standing back a little leaves a gap between the two fronts, in which the weapons can be seen.
     const bool isRanged = unit.CharData().attackType == CharacterAttackType::Ranged;
-    return offset - Vec2{isRanged ? 0.8f : IsBulky(unit) ? 0.35f : 0.15f, 0};
+    return offset - Vec2{IsBulky(unit) ? 0.55f : isRanged ? 0.95f : 0.25f, 0};
 }

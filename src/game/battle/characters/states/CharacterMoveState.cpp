@@ -16,6 +16,7 @@ void CharacterMoveState::OnUpdate() {
     DamageAble& target = opponent ? opponent->GetDamageAble() : _side.enemyBase->BuildingDamageAble();
     const float distance = opponent ? glm::distance(opponent->Position(), position)
                                     : std::max(glm::distance(_side.enemyBase->Position(), position) - BaseRadius, 0.0f);
+    _view.SetBesieging(!opponent);
     if (distance < _attackDistance)
         _controller.SetState(CharacterStateType::Attack, CharacterTargetData{target, !opponent});
     else
