@@ -2,26 +2,17 @@
 
 #include "engine/graphics/ClipPlayer.h"
 #include "engine/graphics/Rasteriser.h"
+#include "game/battle/level/LevelTemplates.h"
+#include "game/battle/level/Sides.h"
+#include "game/content/Content.h"
 
 namespace {
 
-/// The enemy's colours, as `docs/content.md` gives them.
-const Palette EnemyColors{{0x3d9bff, 0xff5a4e}, {0x2468d6, 0xc9323d}, {0x8fc9ff, 0xffa79f}};
-
-constexpr float SceneryHeight = 690;
-/// The frame of an attack on which the blow lands.
-constexpr int BlowFrame = 9;
+/// At a scale of 1, in pixels.
+constexpr float SceneryHeight = 1000;
 
 std::string NameOf(std::string_view address) {
     return std::filesystem::path(address).filename().string();
-}
-
-std::vector<std::string> FilesIn(const Assets& assets, const std::string& folder) {
-    std::vector<std::string> addresses;
-    for (const auto& file : std::filesystem::directory_iterator(assets.PathOf(folder)))
-        addresses.push_back(folder + '/' + file.path().filename().string());
-    std::ranges::sort(addresses);
-    return addresses;
 }
 
 ClipHandle LoadClip(Assets& assets, const std::string& address, const Palette& palette = {}) {
@@ -51,7 +42,8 @@ void AddFrames(Sheet& sheet, const ClipHandle& clip, int index, const std::vecto
     const ClipSequence& sequence = clip->sequences.at(index);
     const Rect reach = Affine::From({0, 0}, 0, scale).Bounds(Reach(sequence, frames));
     for (const int frame : frames) {
-        Node& cell = sheet.AddCell(reach.Size(), fmt::format("{} {}", name, frame));
+        Node& cell =
+            sheet.AddCell(reach.Size(), frames.size() > 1 ? fmt::format("{} {}", name, frame) : std::string(name));
         auto& player = cell.Create<ClipPlayer>("Pose", Centered(-reach.Center(), {0, 0}), clip);
         player.SetArtScale(scale.y);
         player.SetFlipX(scale.x < 0);
@@ -63,6 +55,15 @@ void AddScaled(Sheet& sheet, const Picture& picture, float scale) {
     Node& cell = sheet.AddCell(picture.Size() * scale, NameOf(picture.Address()));
     const Vec2 pivot = (picture.Pivot() - picture.ViewBox().Center()) * scale;
     cell.Create<Sprite>("Picture", Centered(pivot, {0, 0}), picture).SetArtScale(scale);
+}
+
+/// The player's unit at rest, and the enemy's as it strikes.
+void AddUnit(Sheet& sheet, const Character& unit, float scale) {
+    Assets& assets = sheet.GetAssets();
+    AddFrames(sheet, LoadClip(assets, unit.viewPrefabReference), unit.playerAttackAnimationId, {0}, Vec2{scale},
+              unit.name);
+    AddFrames(sheet, LoadClip(assets, unit.viewPrefabReference, SidePalette(true)), unit.enemyAttackAnimationId,
+              {unit.attackFrame}, {-scale, scale}, "attack");
 }
 
 } // namespace
@@ -83,17 +84,21 @@ void AddPicture(Sheet& sheet, const std::string& address, float height) {
     AddScaled(sheet, picture, height / picture.Size().y);
 }
 
-void AddTimeline(Sheet& sheet, const std::string& timeline, float scale) {
+void AddTimeline(Sheet& sheet, const Content& content, const std::string& timeline, float scale) {
     Assets& assets = sheet.GetAssets();
-    for (const std::string& unit : FilesIn(assets, "templates/units/" + timeline)) {
-        AddFrames(sheet, LoadClip(assets, unit), 0, {0}, Vec2{scale}, std::filesystem::path(unit).stem().string());
-        AddFrames(sheet, LoadClip(assets, unit, EnemyColors), 1, {BlowFrame}, {-scale, scale}, "attack");
+    const std::vector<LevelTimeLine>& timeLines = content.timeLines.timeLines;
+    const auto found = std::ranges::find(timeLines, "timeline." + timeline, &LevelTimeLine::localizationKey);
+    if (found == timeLines.end())
+        throw std::runtime_error(fmt::format("There is no timeline \"{}\"", timeline));
+
+    for (const LevelStage& stage : found->stages) {
+        AddScaled(sheet, assets.LoadPicture(stage.stageUiSpriteLink), scale);
+        AddScaled(sheet, assets.LoadPicture(assets.Load<BaseTemplate>(stage.levelBaseBuildingPrefabLink)->art), scale);
+        for (const int id : stage.characters)
+            AddUnit(sheet, content.characters.GetCharacterData(id, static_cast<int>(found - timeLines.begin())), scale);
+        sheet.EndRow();
     }
-    sheet.EndRow();
-    for (const std::string& base : FilesIn(assets, "art/bases/" + timeline))
-        AddScaled(sheet, assets.LoadPicture(base), scale);
-    sheet.EndRow();
-    for (const std::string& scenery : FilesIn(assets, "art/sceneries/" + timeline))
-        AddPicture(sheet, scenery, SceneryHeight);
+    for (const LevelStage& stage : found->stages)
+        AddPicture(sheet, assets.Load<BackgroundTemplate>(stage.levelBackgroundPrefabLink)->art, SceneryHeight * scale);
     sheet.EndRow();
 }

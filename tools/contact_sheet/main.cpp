@@ -1,6 +1,7 @@
 // Draws art side by side into a PNG file, with the game's renderer and without a display.
 
 #include "Subjects.h"
+#include "game/content/Content.h"
 
 #include <CLI/CLI.hpp>
 
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
         Assets assets(folder);
         Sheet sheet(assets, width);
         for (const std::string& timeline : timelines)
-            AddTimeline(sheet, timeline, scale);
+            AddTimeline(sheet, Content::Load(folder), timeline, scale);
         for (const std::string& clip : clips)
             AddClip(sheet, clip, scale, step);
         for (const std::string& picture : pictures)
