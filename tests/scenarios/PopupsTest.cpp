@@ -64,6 +64,7 @@ TEST_F(Popups, ProgressIsResetOnlyWhenConfirmed) {
     Tap("SettingsButton");
     Tap("Settings/ResetProgressButton");
     Tap("CancelButton");
+    EXPECT_FALSE(Player().CanTap("Settings/ResetProgressButton")) << "a double tap would ask again";
     Wait(3);
     EXPECT_EQ(Save().globalStage, 3);
 

@@ -1,6 +1,7 @@
 #include "game/ui/ScreenBase.h"
 
 #include "engine/scene/NodeMotions.h"
+#include "engine/widgets/TouchBlocker.h"
 #include "game/signals/ScreenSignals.h"
 
 namespace {
@@ -30,6 +31,8 @@ void ScreenBase::Close() const {
 
 void ScreenBase::FadeOut(float seconds, std::function<void()> onComplete) {
     Node& node = GetNode();
+    // A second tap must neither confirm a popup again nor hit what lies behind it.
+    _fadeBlocker = node.Create<TouchBlocker>("FadeBlocker", Fill()).GetNode();
     node.KillTweens();
     node.Play(RealTime, FadeTo(node, 0, seconds).OnComplete([this, onComplete] { FinishHide(onComplete); }));
 }
@@ -37,6 +40,10 @@ void ScreenBase::FadeOut(float seconds, std::function<void()> onComplete) {
 void ScreenBase::FinishHide(const std::function<void()>& onComplete) {
     GetNode().KillTweens();
     SetActive(false);
+    GetNode().SetOpacity(1);
+    GetNode().SetTakesTouches(true);
+    if (_fadeBlocker)
+        _fadeBlocker->Destroy();
     if (onComplete)
         onComplete();
 }

@@ -14,15 +14,16 @@ public:
     virtual void Show(bool instant);
     /// `onComplete` may be empty.
     virtual void Hide(bool instant, std::function<void()> onComplete);
+    /// The end of every hide, which also cuts one short.
+    void FinishHide(const std::function<void()>& onComplete = {});
 
 protected:
     /// Asks for this screen to be hidden.
     void Close() const;
     /// Fades the screen to nothing, deactivates it and calls back.
     void FadeOut(float seconds, std::function<void()> onComplete);
-    /// The end of every hide.
-    void FinishHide(const std::function<void()>& onComplete);
 
 private:
     ScreenType _type;
+    Weak<Node> _fadeBlocker;
 };

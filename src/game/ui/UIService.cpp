@@ -33,11 +33,7 @@ ScreenBase& UIService::ShowScreen(ScreenType type, bool instant) {
     ScreenBase& screen = *_screens.at(type);
     if (IsScreenShowing(type))
         return screen;
-    Node& node = screen.GetNode();
-    node.KillTweens();
-    node.SetActive(false);
-    node.SetOpacity(1);
-    node.SetTakesTouches(true);
+    screen.FinishHide();
     screen.Show(instant);
     _activeScreens.push_back(type);
     _services->signalBus.Fire(ScreenOpenedSignal{type});
@@ -48,8 +44,6 @@ void UIService::HideScreen(ScreenType type, bool instant, std::function<void()> 
     if (std::erase(_activeScreens, type) == 0)
         return;
     ScreenBase& screen = *_screens.at(type);
-    // A popup on its way out cannot be confirmed a second time.
-    screen.GetNode().SetTakesTouches(false);
     screen.Hide(instant, std::move(onComplete));
     _services->signalBus.Fire(ScreenClosedSignal{type});
 }

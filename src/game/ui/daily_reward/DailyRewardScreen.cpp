@@ -28,6 +28,7 @@ void DailyRewardScreen::Hide(bool instant, std::function<void()> onComplete) {
     if (!_isClaimed)
         _services.tutorialService.SetBlockTutorialStatus(false);
 
+    GetNode().SetTakesTouches(false);
     if (instant || _isCloseAnimationPlayed || !GetNode().IsActiveInScene())
         FinishHide(onComplete);
     else
