@@ -19,7 +19,9 @@ Atlas::Bordered::Bordered(const PlacedBitmap& placed) : bounds(placed.bounds) {
     if (inside.pixels.empty())
         return;
     bitmap = inside.Cropped({-Border, -Border, inside.width + 2 * Border, inside.height + 2 * Border});
-    bitmap.BleedColors();
+    isOpaque = bitmap.IsOpaque();
+    if (!isOpaque)
+        bitmap.BleedColors();
 }
 
 AtlasImage Atlas::Add(Bordered bordered) {
@@ -29,6 +31,7 @@ AtlasImage Atlas::Add(Bordered bordered) {
     AtlasImage image = Reserve(bordered.bitmap.width, bordered.bitmap.height);
     Page& page = _pages.at(image.page);
     ++page.images;
+    page.isOpaque = !page.packer && bordered.isOpaque;
     page.uploads.push_back({image.slot, std::move(bordered.bitmap)});
 
     const Rect inside = image.slot.ToRect().Grown(Vec2{-Border});

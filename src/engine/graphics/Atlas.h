@@ -15,6 +15,7 @@ public:
 
         Bitmap bitmap;
         Rect bounds;
+        bool isOpaque = false;
     };
 
     struct Upload {
@@ -28,6 +29,8 @@ public:
         /// None on the page of a single bitmap.
         std::optional<ShelfPacker> packer;
         int images = 0;
+        /// It holds a single bitmap, through which nothing shows.
+        bool isOpaque = false;
         std::vector<Upload> uploads;
     };
 

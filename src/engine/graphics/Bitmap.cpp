@@ -23,6 +23,10 @@ PixelRect Bitmap::InkBounds() const {
     return left < right ? PixelRect{left, top, right - left, bottom - top} : PixelRect{};
 }
 
+bool Bitmap::IsOpaque() const {
+    return std::ranges::all_of(pixels, &Pixel::IsOpaque);
+}
+
 Bitmap Bitmap::Cropped(const PixelRect& area) const {
     Bitmap cropped(area.width, area.height);
     const int first = std::clamp(-area.x, 0, area.width);

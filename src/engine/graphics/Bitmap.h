@@ -14,6 +14,7 @@ struct Pixel {
         return {bytes.r, bytes.g, bytes.b, bytes.a};
     }
 
+    bool IsOpaque() const { return a == 255; }
     bool operator==(const Pixel&) const = default;
 };
 
@@ -46,6 +47,7 @@ struct Bitmap {
 
     /// The smallest box around all that is not fully transparent.
     PixelRect InkBounds() const;
+    bool IsOpaque() const;
     /// Where the area reaches beyond the bitmap, the edge pixels are repeated.
     Bitmap Cropped(const PixelRect& area) const;
     /// Gives transparent pixels the colour of their visible neighbours, so that filtering makes no dark fringe.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -64,7 +65,6 @@ void Renderer::UpdateTextures() {
                 SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, page.width, page.height);
             Require(created, "create a texture");
             _textures.try_emplace(id, created, SDL_DestroyTexture);
-            SDL_SetTextureBlendMode(created, SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
         }
         for (const Atlas::Upload& upload : std::exchange(page.uploads, {})) {
@@ -74,6 +74,12 @@ void Renderer::UpdateTextures() {
     }
 }
 
+bool Renderer::IsOpaque(const DrawList::Batch& batch) const {
+    return _list.Images().GetAtlas().Pages().at(batch.page).isOpaque &&
+           std::ranges::all_of(std::span(_list.Vertices()).subspan(batch.firstQuad * 4, batch.quads * 4),
+                               &Pixel::IsOpaque, &DrawList::Vertex::color);
+}
+
 void Renderer::Submit(const DrawList::Batch& batch) {
     for (int quad = static_cast<int>(_indices.size()) / 6; quad < batch.quads; ++quad)
         for (const int corner : {0, 1, 2, 0, 2, 3})
@@ -81,10 +87,12 @@ void Renderer::Submit(const DrawList::Batch& batch) {
 
     const SDL_Rect clip = ToSdl(batch.clip);
     SDL_RenderSetClipRect(_renderer, &clip);
+    SDL_Texture* texture = _textures.at(batch.page).get();
+    SDL_SetTextureBlendMode(texture, IsOpaque(batch) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     const DrawList::Vertex& first = _list.Vertices()[batch.firstQuad * 4];
     constexpr int Stride = sizeof(DrawList::Vertex);
     static_assert(sizeof(Pixel) == sizeof(SDL_Color));
-    SDL_RenderGeometryRaw(_renderer, _textures.at(batch.page).get(), &first.position.x, Stride,
+    SDL_RenderGeometryRaw(_renderer, texture, &first.position.x, Stride,
                           reinterpret_cast<const SDL_Color*>(&first.color), Stride, &first.uv.x, Stride,
                           batch.quads * 4, _indices.data(), batch.quads * 6, sizeof(int));
 }

@@ -38,6 +38,8 @@ private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
     void UpdateTextures();
+    /// Such a batch needs no blending, which saves much when it is a scenery that fills the screen.
+    bool IsOpaque(const DrawList::Batch& batch) const;
     void Submit(const DrawList::Batch& batch);
 
     SDL_Renderer* _renderer;
