@@ -147,7 +147,7 @@ void Step(benchmark::State& state) {
 }
 
 void Crowds(benchmark::internal::Benchmark* benchmark) {
-    benchmark->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 }
 
 // The number of frames is fixed, as remains pile up for as long as a battle lasts.

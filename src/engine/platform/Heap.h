@@ -11,6 +11,9 @@
 inline void ReturnLargeBlocksToSystem() {
 #ifdef __GLIBC__
     constexpr int LargeBlockBytes = 256 * 1024;
+    constexpr int SpareBytes = 2 * 1024 * 1024;
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
+    // Without some to spare, the heap would shrink and grow again on every frame.
+    mallopt(M_TRIM_THRESHOLD, SpareBytes);
 #endif
 }
