@@ -6,10 +6,12 @@ namespace {
 
 using Page = MainMenuSubScreenType;
 
-/// How many battles the player will save for an evolution without buying anything.
-constexpr int BattlesOfSaving = 2;
-/// Food that comes a tenth faster is taken to bring this many tenths more coins.
-constexpr double FoodLeverage = 2;
+/// How many battles the player will save for a unit.
+constexpr std::int64_t BattlesOfSaving = 2;
+/// While saving for a unit, the player still buys upgrades that cost less than this share of it.
+constexpr double SmallChangeOfUnit = 0.15;
+/// The same while saving for the evolution, as a share of what a battle brings.
+constexpr double SmallChangeOfIncome = 0.1;
 /// The base is strengthened while that costs less than this share of the next food upgrade.
 constexpr double HealthShare = 0.35;
 
@@ -21,18 +23,20 @@ public:
     bool BuyOne() {
         if (_shared.CanEvaluate() && _hands.CanOpen(Page::Evolution))
             return Buy(Page::Evolution, "EvaluateButton");
-        if (HasNextStage() && IsWithin(BattlesOfSaving, EvolutionPrice()) && _hands.CanOpen(Page::Evolution))
+        const int foodPrice = _shared.FoodGenerationUpgradeCost();
+        if (HasBeatenOwnStage() && foodPrice > SmallChangeOfIncome * _income)
             return false;
         if (const auto unit = NextUnit(); unit && _hands.CanOpen(Page::Upgrades)) {
-            if (Coins() >= UnitPrice(*unit))
+            const std::int64_t price = _shared.GetCharacterUnlockCostOnCurrentStageByOrder(*unit);
+            const std::int64_t missing = price - _shared.SaveData.coins;
+            if (missing <= 0)
                 return Buy(Page::Upgrades, fmt::format("CharacterUpgradeContainer{}/BuyButton", *unit));
-            if (IsWithin(1, UnitPrice(*unit)))
+            if (missing <= BattlesOfSaving * _income && foodPrice > SmallChangeOfUnit * static_cast<double>(price))
                 return false;
         }
         if (!_hands.CanOpen(Page::BaseUpgrade))
             return false;
-        const int foodPrice = _shared.FoodGenerationUpgradeCost();
-        if (_shared.CanUpgradeFoodGeneration() && foodPrice <= MostForFood())
+        if (_shared.CanUpgradeFoodGeneration())
             return Buy(Page::BaseUpgrade, "FoodUpgradeContainer/UpgradeButton");
         if (_shared.CanUpgradeBaseHealth() && _shared.BaseHealthUpgradeCost() <= HealthShare * foodPrice)
             return Buy(Page::BaseUpgrade, "HealthUpgradeContainer/UpgradeButton");
@@ -40,14 +44,9 @@ public:
     }
 
 private:
-    int Coins() const { return _shared.SaveData.coins; }
-    bool IsWithin(int battles, double price) const { return Coins() + static_cast<double>(battles) * _income >= price; }
-    bool HasNextStage() const {
-        return _shared.CurrentTimeLineSaveData().playerStageId + 1 < SharedData::StagesPerTimeLine;
-    }
-    double EvolutionPrice() const { return _shared.EvolutionPriceOrCurrentStageEvolutionPrice(); }
-    double UnitPrice(int position) const {
-        return static_cast<double>(_shared.GetCharacterUnlockCostOnCurrentStageByOrder(position));
+    bool HasBeatenOwnStage() const {
+        const LevelTimeLineSaveData& timeLine = _shared.CurrentTimeLineSaveData();
+        return timeLine.enemyStageId > timeLine.playerStageId;
     }
 
     std::optional<int> NextUnit() const {
@@ -55,19 +54,6 @@ private:
             if (std::ranges::count(_shared.CurrentTimeLineSaveData().openedCharacters, position) == 0)
                 return position;
         return std::nullopt;
-    }
-
-    /// The extra coins that the upgrade would bring on the way to what is being saved for.
-    double MostForFood() const {
-        const auto unit = NextUnit();
-        if (!HasNextStage() && !unit)
-            return std::numeric_limits<double>::infinity();
-        const GainResourcesData& food = _shared.CurStage().gainResourcesData;
-        const double step = food.gainResourcePerUpgradeIncrease;
-        const double speed =
-            food.gainResourceBaseSpeed + step * _shared.CurrentTimeLineSaveData().gainResourceUpgradeLevel;
-        const double savings = (HasNextStage() ? EvolutionPrice() : 0) + (unit ? UnitPrice(*unit) : 0);
-        return FoodLeverage * step / speed * savings;
     }
 
     bool Buy(Page page, const std::string& button) {

@@ -2,6 +2,6 @@
 
 class MenuHands;
 
-/// Evolves if the coins allow, and saves when that is near. Otherwise buys the next unit, and the upgrades that are
-/// cheap enough to pay for themselves before the evolution. `income` is what a battle is expected to bring.
+/// Evolves if the coins allow, and saves for that once the enemy of the player's own stage is beaten. Until then it
+/// buys the next unit, or else food and some base health. `income` is what a battle is expected to bring.
 void SpendCoins(MenuHands& hands, int income);

@@ -2,14 +2,18 @@
 
 #include "game/battle/level/LevelViewController.h"
 #include "game/signals/BattleSignals.h"
+#include "game/ui/guidance/QuestWidgetView.h"
 #include "game/ui/guidance/TutorialHintView.h"
+#include "game/ui/main_menu/MainMenuScreen.h"
 #include "tools/playtest/autoplay/MenuHands.h"
 
 #include <deque>
 
 namespace {
 
-constexpr double SecondsBetweenLooks = 0.25;
+/// Seconds between two looks at the lane. They vary as a person's do, so that each seed plays other battles.
+constexpr float ShortestGlance = 0.15f;
+constexpr float LongestGlance = 0.7f;
 constexpr double LongestBattleSeconds = 20 * 60;
 /// The share of the lane, from the player's base, in which an enemy is a threat.
 constexpr float HomeGround = 0.42f;
@@ -25,6 +29,8 @@ public:
 
     void Act() {
         if (_game.uiService.IsInputBlocked() || _hands.AnswerPrompt())
+            return;
+        if (_game.uiService.MainMenu().QuestWidget().OffersReward() && _hands.TryTap("TakeRewardButton"))
             return;
         if (IsTimeForSkill() && _hands.TryTap("SkillUseButton"))
             return;
@@ -43,10 +49,10 @@ public:
 private:
     bool Owns(Role role) const { return std::ranges::count(_shared.CurrentTimeLineSaveData().openedCharacters, role); }
 
-    std::deque<Role> NextSquad() const {
+    std::deque<Role> NextSquad() {
         const Role support = Owns(Ranged) ? Ranged : Melee;
-        if (Owns(Heavy))
-            return {Heavy, support, support};
+        if (Owns(Heavy) && _squadsFormed++ % 2 == 1)
+            return {Heavy, support};
         return {Melee, Melee, support};
     }
 
@@ -91,6 +97,7 @@ private:
     const LevelViewController& _level;
     /// Those who have not been sent yet.
     std::deque<Role> _squad;
+    int _squadsFormed = 0;
     bool _isMarching = false;
 };
 
@@ -113,7 +120,7 @@ bool FightBattle(MenuHands& hands) {
         if (playtest.Seconds() > deadline)
             hands.GiveUp("the battle does not end");
         commander.Act();
-        playtest.Wait(SecondsBetweenLooks);
+        playtest.Wait(playtest.PlayerRandom().Range(ShortestGlance, LongestGlance));
     }
     return *won;
 }
