@@ -1,13 +1,12 @@
 #include "tools/playtest/monkey/Soak.h"
 
-#include "engine/base/Record.h"
 #include "engine/widgets/TouchTarget.h"
 #include "game/battle/level/LevelView.h"
 #include "game/battle/vfx/VEffect.h"
-#include "game/core/SaveRepair.h"
 #include "tools/playtest/autoplay/Commander.h"
 #include "tools/playtest/autoplay/MenuHands.h"
 #include "tools/playtest/autoplay/Recovery.h"
+#include "tools/playtest/monkey/Watchdog.h"
 
 #include <fmt/ranges.h>
 
@@ -96,30 +95,6 @@ void CheckLog(const Playtest& playtest) {
             throw std::runtime_error("The game logged an error: " + error);
 }
 
-/// A kill at the end of any frame must leave a save that loads as it is.
-class SaveWatch {
-public:
-    explicit SaveWatch(Playtest& playtest)
-        : _playtest(playtest), _frames(playtest.FrameEnds.Subscribe(this, &SaveWatch::Check)) {}
-
-private:
-    void Check() {
-        const SceneInstaller& game = _playtest.Game();
-        const std::string text = game.engine.GetStore().Get(SaveLoadService::SavesKey).value();
-        if (text == std::exchange(_checked, text))
-            return;
-        auto save = ReadRecord<SaveData>(text, StoredFormat);
-        const auto fields =
-            RepairSave(save, game.initialData.initData, game.content, _playtest.GetDevice().LocalTime());
-        if (!fields.empty())
-            throw std::runtime_error(fmt::format("The game stored a save that needs a repair of {}", fields));
-    }
-
-    Playtest& _playtest;
-    std::string _checked;
-    Subscription _frames;
-};
-
 /// So that the next bout does not always begin with a battle, and to show that a battle can still be ended.
 void MoveOn(Playtest& playtest) {
     const int roll = playtest.PlayerRandom().Range(0, 4);
@@ -147,7 +122,7 @@ void Sit(Playtest& playtest, double seconds, bool draws, MonkeyReport& report) {
 } // namespace
 
 MonkeyReport Soak(Playtest& playtest, double seconds, bool draws) {
-    const SaveWatch watch(playtest);
+    const Watchdog watchdog(playtest);
     MonkeyReport report;
     for (double left = seconds; left > 0; left -= LongestSitting)
         Sit(playtest, std::min(left, LongestSitting), draws, report);

@@ -5,7 +5,7 @@
 #include <vector>
 
 /// Lets the monkey loose for a span of real time, in bouts, and throws at the first sign of harm:
-/// - after a frame, the stored save is one that a load would have to repair;
+/// - after a frame, whatever `Watchdog` looks for;
 /// - after a bout, the player cannot get to the next battle, or an error was logged;
 /// - after a sitting of several bouts, the menu holds more nodes, routines or tweens than it does after a restart.
 MonkeyReport Soak(Playtest& playtest, double seconds, bool draws);
