@@ -1,5 +1,6 @@
 #include "engine/base/Record.h"
 #include "game/core/SaveMigration.h"
+#include "game/signals/BattleSignals.h"
 #include "tests/scenarios/endurance/Endurance.h"
 #include "tests/scenarios/endurance/SaveMutator.h"
 #include "tools/playtest/Playtest.h"
@@ -55,6 +56,9 @@ protected:
         GetToNextBattle(playtest);
         MonkeyReport report;
         RunMonkey(playtest, 10, report);
+        // The result has to cope with the numbers too, and a base of any health must fall for it.
+        if (playtest.Game().sharedData.InGame)
+            playtest.Game().signalBus.Fire(BaseDestroySignal{.IsPlayerBase = seed % 3 == 0});
         ReturnToMenu(playtest);
         EXPECT_EQ(playtest.Errors(), errorsOfTheLoad);
     }

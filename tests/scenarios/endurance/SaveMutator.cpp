@@ -37,19 +37,20 @@ void Shorten(Json& list, std::size_t length) {
 }
 
 template <class Predicate>
-void Collect(Json& value, Predicate fits, std::vector<Json*>& found) {
+void Collect(Json& value, int depth, Predicate fits, std::vector<Json*>& found) {
     if (fits(value))
         found.push_back(&value);
-    if (value.is_structured())
+    if (value.is_structured() && depth > 0)
         for (Json& part : value)
-            Collect(part, fits, found);
+            Collect(part, depth - 1, fits, found);
 }
 
-/// One of the values that fit, or else the root.
+/// One of the values that fit, or else the root. The lists' many fields would crowd out the save's own, so half of the
+/// picks stay at the top.
 template <class Predicate>
 Json& Pick(Json& root, Random& random, Predicate fits) {
     std::vector<Json*> found;
-    Collect(root, fits, found);
+    Collect(root, random.Value() < 0.5f ? 1 : INT_MAX, fits, found);
     return found.empty() ? root : *random.Pick(found);
 }
 
@@ -73,7 +74,7 @@ void DamageValue(Json& save, Random& random) {
         Json& number = Pick(save, random, std::mem_fn(&Json::is_number));
         const std::int64_t value = random.Pick(Numbers);
         // One that does not fit mostly makes the whole text unreadable, which would hide the other damage.
-        number = random.Value() < 0.2f ? value : std::min<std::int64_t>(value, INT_MAX);
+        number = random.Value() < 0.1f ? value : std::min<std::int64_t>(value, INT_MAX);
     } else if (roll < 70) {
         Json& flag = Pick(save, random, std::mem_fn(&Json::is_boolean));
         flag = flag != true;
