@@ -103,8 +103,8 @@ private:
         for (int wave = 0; wave < 3; ++wave) {
             SendEveryUnit(level);
             _player.Wait(4);
-            if (wave == 1 && _player.CanTap("SkillUseButton"))
-                _player.Tap("SkillUseButton");
+            if (wave == 1 && _game.skillsController.IsSkillsOpened())
+                UseSkill();
         }
         LevelBaseBuilding& loser = _save.globalStage % 2 == 0 ? level.View().EnemyBase() : level.View().PlayerBase();
         _play.Act([&] { loser.ApplyDamage(loser.StartHealth() * 2); });
@@ -112,6 +112,12 @@ private:
             _game.signalBus.Subscribe<ScreenOpenedSignal>([this] { Begin("screen WinScreen"); });
         _player.WaitFor("WinScreen");
         _player.Wait(2);
+    }
+
+    void UseSkill() {
+        _player.Tap("SkillUseButton");
+        if (_save.equippedSkillId >= 0)
+            throw std::runtime_error(fmt::format("The skill was not used on stage {}", _save.globalStage + 1));
     }
 
     void SendEveryUnit(LevelViewController& level) {
