@@ -85,7 +85,7 @@ private:
               NewTimeLineInfo, SwitchToNextTimeLine, GameComplete, EndGameReset, SwitchToNextTimeLineLoading}) {
             Begin(fmt::format("screen {}", ToString(popup)));
             _play.Act([&] { _ui.ShowScreen(popup, false); });
-            _player.Wait(2);
+            _player.Wait(3);
             _ui.HideScreen(popup, false);
             _player.Wait(1.5);
         }

@@ -10,6 +10,7 @@ void DrawList::Clear() {
 }
 
 void DrawList::Add(const Scene& scene, const PixelRect& viewport) {
+    _images.SetScreenPixels(viewport.width * viewport.height);
     const Rect pixels = viewport.ToRect();
     const Affine canvasToPixels = Affine::From(pixels.Center(), 0, pixels.Size() / scene.Canvas().Size() * Vec2{1, -1});
     AddTree(scene.World(), canvasToPixels * scene.WorldToCanvas(), pixels);

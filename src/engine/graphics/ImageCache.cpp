@@ -21,6 +21,8 @@ constexpr float AnySize = std::numeric_limits<float>::infinity();
 
 constexpr float StepsPerDoubling = 8;
 constexpr float MostPixels = 12e6f;
+/// Enough for a scenery. A picture that is shown larger still is mostly off the screen.
+constexpr float MostScreens = 3;
 /// Beyond this a raster has little headroom, and a picture that is still growing gets no larger one.
 constexpr float LargePixels = 1e6f;
 /// A few milliseconds of work, which a frame can do itself.
@@ -73,13 +75,13 @@ AtlasImage ImageCache::ImageOf(const Picture& picture, float scale, std::uint64_
     if (entry.bounds.IsEmpty())
         return {};
     entry.NoteDrawn(sceneFrame);
-    scale = std::min(scale, entry.largestScale);
+    scale = std::min(scale, LargestScale(entry));
     Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest);
     if (!raster)
         raster = entry.StandIn(scale);
     if (!raster)
         raster = _workers ? &BestWithoutWaiting(entry, picture, scale)
-                          : &RasteriseNow(entry, picture, entry.RasterScale(scale));
+                          : &RasteriseNow(entry, picture, RasterScale(entry, scale));
     raster->lastUse = _frame;
     return raster->image;
 }
@@ -89,13 +91,13 @@ void ImageCache::Prepare(const Picture& picture, float scale) {
     if (entry.bounds.IsEmpty())
         return;
     entry.isPrepared = true;
-    scale = std::min(scale, entry.largestScale);
+    scale = std::min(scale, LargestScale(entry));
     if (Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest))
         raster->lastUse = _frame;
     else if (_workers)
-        PlaceOrder(entry, picture, entry.RasterScale(scale));
+        PlaceOrder(entry, picture, RasterScale(entry, scale));
     else
-        RasteriseNow(entry, picture, entry.RasterScale(scale));
+        RasteriseNow(entry, picture, RasterScale(entry, scale));
 }
 
 const AtlasImage& ImageCache::ImageOf(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
@@ -125,7 +127,7 @@ ImageCache::Entry& ImageCache::EntryOf(const Picture& picture) {
 }
 
 ImageCache::Raster& ImageCache::BestWithoutWaiting(Entry& entry, const Picture& picture, float scale) {
-    const float wanted = entry.RasterScale(scale), draft = entry.ScaleFor(DraftPixels);
+    const float wanted = RasterScale(entry, scale), draft = entry.ScaleFor(DraftPixels);
     Raster* other = entry.Nearest(scale, std::min(SmallestWhileWaiting, draft / 2 / scale), AnySize);
     if (!other && wanted <= entry.ScaleFor(QuickPixels))
         return RasteriseNow(entry, picture, wanted);
@@ -183,10 +185,15 @@ void ImageCache::DropStaleRasters(Entry& entry) {
     });
 }
 
-float ImageCache::Entry::RasterScale(float scale) const {
+float ImageCache::LargestScale(const Entry& entry) const {
+    return std::min(entry.largestScale, entry.ScaleFor(std::max(LargePixels, _screenPixels * MostScreens)));
+}
+
+float ImageCache::RasterScale(const Entry& entry, float scale) const {
     const float step = std::ceil(std::log2(scale * Headroom) * StepsPerDoubling);
-    const float stepped = std::min(std::exp2(step / StepsPerDoubling), largestScale);
-    return std::min(stepped, std::max(ScaleFor(LargePixels), IsInMotion(scale) ? 0 : scale * HeadroomWhenLarge));
+    const float whenLarge = entry.IsInMotion(scale) ? 0 : scale * HeadroomWhenLarge;
+    return std::min(
+        {std::exp2(step / StepsPerDoubling), std::max(entry.ScaleFor(LargePixels), whenLarge), LargestScale(entry)});
 }
 
 void ImageCache::Entry::NoteDrawn(std::uint64_t frame) {

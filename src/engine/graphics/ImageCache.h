@@ -11,8 +11,8 @@ class Workers;
 
 /// Decides when a picture is rasterised and at what size, and when its place in the atlas is given back.
 ///
-/// A picture at rest is never shown enlarged. While its scale changes from frame to frame, a raster of another size
-/// stands in, so a zoom costs one rasterisation at its end.
+/// A picture at rest is never shown enlarged, unless it is several screens large. While its scale changes from frame to
+/// frame, a raster of another size stands in, so a zoom costs one rasterisation at its end.
 ///
 /// With workers, no frame waits for more than small pictures: the others are rasterised in the background, while
 /// another size or a rough draft stands in. Without them every frame is final, as a screenshot needs it.
@@ -22,6 +22,9 @@ public:
 
     /// They must outlive the cache.
     void UseWorkers(Workers& workers) { _workers = &workers; }
+
+    /// No raster gets much larger than the screen.
+    void SetScreenPixels(int count) { _screenPixels = static_cast<float>(count); }
 
     /// Drops what is no longer needed. Images handed out before are not good any more.
     void BeginFrame();
@@ -73,14 +76,15 @@ private:
         void NoteDrawn(std::uint64_t frame);
         /// The scale at which a raster has this many pixels.
         float ScaleFor(float pixels) const { return std::sqrt(pixels / bounds.Size().x / bounds.Size().y); }
-        /// The scale of a new raster for showing at `scale`.
-        float RasterScale(float scale) const;
         Raster* Nearest(float scale, float lowest, float highest);
         bool IsInMotion(float scale) const;
         Raster* StandIn(float scale);
     };
 
     Entry& EntryOf(const Picture& picture);
+    float LargestScale(const Entry& entry) const;
+    /// The scale of a new raster for showing at `scale`.
+    float RasterScale(const Entry& entry, float scale) const;
     Raster& BestWithoutWaiting(Entry& entry, const Picture& picture, float scale);
     Raster& RasteriseNow(Entry& entry, const Picture& picture, float rasterScale);
     void PlaceOrder(Entry& entry, const Picture& picture, float rasterScale);
@@ -90,6 +94,7 @@ private:
     void DropStaleRasters(Entry& entry);
 
     int _largestTexture;
+    float _screenPixels = 0;
     Atlas _atlas;
     Workers* _workers = nullptr;
     std::unordered_map<std::uint64_t, Entry> _pictures;

@@ -100,6 +100,13 @@ TEST_F(DrawListTest, ADraftStandsInForALargePictureUntilAWorkerHasMadeIt) {
     EXPECT_EQ(list.Images().Rasterisations(), 2);
 }
 
+TEST_F(DrawListTest, APictureFarLargerThanTheScreenGetsNoRasterOfThatSize) {
+    AddSquare(scene.World()).GetNode().SetScale(20);
+    Frames(3, 1000);
+    for (const auto& [id, page] : list.Images().GetAtlas().Pages())
+        EXPECT_LE(page.width, 2048);
+}
+
 TEST_F(DrawListTest, ALargePictureThatIsHiddenGivesItsPageBack) {
     Sprite& square = AddSquare(scene.World());
     Frames(1, 1500);
