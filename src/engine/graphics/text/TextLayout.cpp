@@ -42,7 +42,8 @@ std::string_view TakeSpriteTag(std::string_view& text) {
     return name;
 }
 
-std::vector<Item> Measure(Font& font, std::string_view text) {
+/// An outline would fill the gap between two words, and between a sprite and its number, so both grow by its width.
+std::vector<Item> Measure(Font& font, std::string_view text, float outlineWidth) {
     std::vector<Item> items;
     while (!text.empty()) {
         if (const std::string_view icon = TakeSpriteTag(text); !icon.empty()) {
@@ -50,7 +51,11 @@ std::vector<Item> Measure(Font& font, std::string_view text) {
             continue;
         }
         const char32_t code = TakeCodePoint(text);
-        const float kerning = items.empty() ? 0 : font.Kerning(items.back().code, code);
+        const bool followsIcon = !items.empty() && !items.back().icon.empty();
+        const bool isBlank = code == ' ';
+        float kerning = items.empty() ? 0 : font.Kerning(items.back().code, code);
+        if (followsIcon != isBlank)
+            kerning += outlineWidth;
         items.push_back({.code = code, .kerning = kerning, .advance = font.Advance(code)});
     }
     return items;
@@ -131,7 +136,7 @@ void Place(TextLayout& layout, const std::vector<Line>& lines, const TextStyle& 
 
 TextLayout LayOutText(Font& font, std::string_view text, const TextStyle& style, Vec2 box) {
     constexpr float Endless = std::numeric_limits<float>::infinity();
-    const std::vector<Item> items = Measure(font, text);
+    const std::vector<Item> items = Measure(font, text, style.outlineWidth);
     const std::vector<Line> unwrapped = BreakLines(items, Endless);
 
     TextLayout layout{.fits = false};

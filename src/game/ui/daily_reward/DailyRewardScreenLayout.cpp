@@ -30,7 +30,9 @@ Placement CardPlacement(int index, int cards, float boardHeight) {
 } // namespace
 
 void DailyRewardScreen::BuildLayout() {
-    _dimImage = &GetNode().Create<Image>("DimImage", Fill(), WithAlpha(Theme::Dim, 0.85f)).GetNode();
+    // The cards have no panel under them, so the menu must not show through.
+    const Picture backdrop = UiPicture(GetNode(), "frames/page");
+    _dimImage = &GetNode().Create<Image>("DimImage", Fill(), backdrop, ImageFit::Cover, Rgb(0xb4aad2)).GetNode();
     _dimImage->Add<TouchBlocker>();
 
     const int days = static_cast<int>(_services.content.dailyRewards.dayRewards.size());

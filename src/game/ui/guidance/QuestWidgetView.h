@@ -34,7 +34,7 @@ private:
     Label* _questTargetAndProgressLabel = nullptr;
     Label* _rewardLabel = nullptr;
     ProgressBar* _progressBar = nullptr;
-    Node* _checkImage = nullptr;
+    Node* _claimPlate = nullptr;
 
     QuestData _quest;
     int _questCountInStage = 0;

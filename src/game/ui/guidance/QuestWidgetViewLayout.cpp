@@ -14,13 +14,14 @@ void QuestWidgetView::BuildLayout() {
     Node& face = _takeRewardButton->Face();
     _backImage = &AddTile(face, "BackImage", Fill(), Theme::Cream);
 
-    Node& texts = face.AddChild("Texts", Fill(20, 8, RewardWidth + 22, 14));
-    TextStyle heading = Theme::OnCream(20, Anchor::Left);
-    heading.color = WithAlpha(heading.color, 0.75f);
-    _questsOnStageProgressLabel = &AddLabel(texts, "QuestsOnStageProgressLabel", TopBand(24), heading);
+    Node& heading = AddWell(face, "Heading", At(Anchor::Top, {0, 0}, {280, 36}), Theme::Ink).GetNode();
+    _questsOnStageProgressLabel =
+        &AddLabel(heading, "QuestsOnStageProgressLabel", Fill(14, 0, 14, 0), {.size = 22, .color = Theme::Gold});
+
+    Node& texts = face.AddChild("Texts", Fill(18, 20, RewardWidth + 22, 16));
     _questTargetAndProgressLabel =
-        &AddLabel(texts, "QuestTargetAndProgressLabel", Fill(0, 22, 0, 16), Theme::OnCream(24, Anchor::Left));
-    _progressBar = &texts.Create<ProgressBar>("ProgressBar", BottomBand(16),
+        &AddLabel(texts, "QuestTargetAndProgressLabel", Fill(0, 0, 0, 20), Theme::OnCream(24));
+    _progressBar = &texts.Create<ProgressBar>("ProgressBar", BottomBand(18),
                                               ProgressBarStyle{.shape = UiPicture(face, "frames/well"),
                                                                .shapeBorder = 28,
                                                                .frameColor = Theme::Ink,
@@ -29,13 +30,17 @@ void QuestWidgetView::BuildLayout() {
                                                                .frontColor = Rgb(0x6fd648),
                                                                .timeBase = RealTime});
 
-    const Placement rewardPlace = At(Anchor::Right, {-RewardWidth / 2 - 13, 0}, {RewardWidth, 84});
-    Node& reward = AddWell(face, "Reward", rewardPlace, WithAlpha(Theme::Brown, 0.16f)).GetNode();
-    _rewardLabel = &AddLabel(reward, "RewardLabel", Fill(6), Theme::Outlined(34));
-    _checkImage = &AddIcon(texts, "check", At(Anchor::BottomRight, {-10, 10}, {44, 44})).GetNode();
+    const Placement rewardPlace = At(Anchor::Right, {-RewardWidth / 2 - 13, -4}, {RewardWidth, 76});
+    AddWell(face, "RewardWell", rewardPlace);
+    // The whole panel takes the tap; the plate only shows that there is one to give.
+    _claimPlate =
+        &face.Create<Image>("ClaimPlate", rewardPlace, UiPicture(face, "buttons/yellow"), NineSlice{36}).GetNode();
+    AddBadge(*_claimPlate, At(Anchor::TopRight, {-2, 4}, {42, 42}));
+    _rewardLabel =
+        &AddLabel(face.AddChild("Reward", rewardPlace), "RewardLabel", Fill(8, 4, 8, 8), Theme::Outlined(30));
 }
 
 void QuestWidgetView::ShowCompleteLook(bool isComplete) {
     _backImage->SetColor(isComplete ? CompleteColor : Theme::Cream);
-    _checkImage->SetActive(isComplete);
+    _claimPlate->SetActive(isComplete);
 }

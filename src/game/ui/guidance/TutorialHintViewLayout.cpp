@@ -3,31 +3,24 @@
 #include "game/ui/guidance/TutorialHintView.h"
 #include "game/ui/kit/Buttons.h"
 #include "game/ui/kit/LoopingMotion.h"
+#include "game/ui/kit/PointingHand.h"
 
 namespace {
 
-constexpr Vec2 HandSize{120, 150};
-constexpr float HandTravel = 26;
 /// A target nearer than this to the bottom of the screen has the hand above it.
-constexpr float RoomForHand = 260;
+constexpr float RoomForHand = 120;
 constexpr Vec2 BubbleSize{430, 116};
 constexpr float BubbleGap = 30;
 
 } // namespace
 
 void TutorialHintView::BuildLayout() {
-    constexpr auto Yoyo = Motion::LoopType::Yoyo;
     Node& node = GetNode();
 
     _frameTutorContainer = &node.AddChild("FrameTutorContainer", Fill());
-    Node& frame = AddOutline(*_frameTutorContainer, "Frame", Fill(-12)).GetNode();
-    frame.Add<LoopingMotion>(RealTime, ScaleTo(frame, 1.15f, 1, Ease::InOutSine), Yoyo);
-    // The fingertip rests on the holder, and the hand hangs below it.
-    _handHolder = &_frameTutorContainer->AddChild("HandHolder");
-    Node& bob = _handHolder->AddChild("Bob");
-    bob.Create<Image>("Hand", Centered({14, -HandSize.y / 2}, HandSize), UiPicture(node, "guidance/hand"));
-    bob.Add<LoopingMotion>(RealTime, Progress(0.45f, Ease::InOutSine, [&bob](float t) { bob.SetY(-HandTravel * t); }),
-                           Yoyo);
+    Node& frame = AddOutline(*_frameTutorContainer, "Frame", Fill(-6)).GetNode();
+    frame.Add<LoopingMotion>(RealTime, ScaleTo(frame, 1.15f, 1, Ease::InOutSine), Motion::LoopType::Yoyo);
+    _handHolder = &AddPointingHand(*_frameTutorContainer);
 
     _bubbleTutorContainer =
         &node.AddChild("BubbleTutorContainer", At(Anchor::Right, {BubbleGap + BubbleSize.x / 2, 28}, BubbleSize));

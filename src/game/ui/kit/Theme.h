@@ -17,7 +17,7 @@ inline constexpr Color Plum = Rgb(0x4a3a72);
 /// Behind a counter that floats over the scene.
 inline constexpr Color Shade = WithAlpha(Ink, 0.6f);
 /// Behind a popup.
-inline constexpr Color Dim = Rgb(0x140e24, 0.75f);
+inline constexpr Color Dim = Rgb(0x1c1436, 0.9f);
 
 // Tiles
 inline constexpr Color Owned = Rgb(0x8fd0ff);

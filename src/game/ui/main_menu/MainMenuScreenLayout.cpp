@@ -49,7 +49,7 @@ void MainMenuScreen::BuildLayout() {
     AddPage<ShopSubscreen>(safeArea, Shop, "ShopSubscreen", AboveTabs);
 
     _questWidgetView = &Page(Battle).GetNode().CreateInactive<QuestWidgetView>(
-        "QuestWidgetView", At(Anchor::Top, {0, -274}, {410, 112}), _services);
+        "QuestWidgetView", At(Anchor::Top, {0, -280}, {410, 116}), _services);
     _topPanel = &safeArea.Create<TopPanel>("TopPanel", TopBand(TopHeight), _services);
     _mainBottomPanel = &safeArea.Create<MainBottomPanel>("MainBottomPanel", BottomBand(TabsHeight), _services);
 }
@@ -63,7 +63,7 @@ void MainMenuScreen::BuildBattleInterface(Node& safeArea) {
     _leftSidePanelController.emplace(
         page.Create<LeftSidePanelView>("LeftSidePanel", OnSpawnPanel(Anchor::Left, {80, 62}, {130, 130}), _services));
     _rightSidePanelController.emplace(
-        page.Create<RightSidePanelView>("RightSidePanel", At(Anchor::TopRight, {-68, -274}, {108, 108})), _services);
+        page.Create<RightSidePanelView>("RightSidePanel", At(Anchor::TopRight, {-62, -280}, {108, 108})), _services);
 
     const Placement besideRibbon = At(Anchor::TopRight, {-59, -158}, {108, 96});
     _speedBoostWidgetController.emplace(

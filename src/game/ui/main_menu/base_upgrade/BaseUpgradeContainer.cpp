@@ -11,11 +11,11 @@ BaseUpgradeContainer::BaseUpgradeContainer(Node& node, std::string_view icon, Co
     _icon = &AddIcon(tile, icon, Centered({0, 0}, {136, 136})).GetNode();
 
     AddLabel(node, "NameLabel", Fill(228, 14, 16, 180), Theme::OnCream(36, Anchor::Left), key);
-    AddLabel(node, "DescriptionLabel", Fill(228, 60, 16, 120), Theme::OnCream(23, Anchor::TopLeft),
+    AddLabel(node, "DescriptionLabel", Fill(228, 58, 16, 120), Theme::OnCream(25, Anchor::TopLeft),
              key + ".description");
-    _profitLabel = &AddLabel(node, "ProfitLabel", At(Anchor::BottomLeft, {324, 68}, {192, 80}),
+    _profitLabel = &AddLabel(node, "ProfitLabel", At(Anchor::BottomLeft, {324, 62}, {192, 80}),
                              Theme::Outlined(50, White, Anchor::Left));
-    _upgradeButton = &node.Create<PriceButton>("UpgradeButton", At(Anchor::BottomRight, {-124, 66}, {216, 100}));
+    _upgradeButton = &node.Create<PriceButton>("UpgradeButton", At(Anchor::BottomRight, {-124, 60}, {216, 92}));
 }
 
 void BaseUpgradeContainer::Init(std::string_view profitText, std::string_view costText, bool canBuy) {

@@ -30,8 +30,10 @@ Image& AddCornerMark(Node& parent, std::string name, std::string_view icon, cons
 } // namespace
 
 void CardView::BuildLayout() {
-    constexpr Placement PictureRoom = Fill(12, 8, 12, 81);
-    constexpr Placement ButtonRoom = BottomBand(80);
+    constexpr Placement PictureRoom = Fill(22, 12, 22, 74);
+    constexpr Placement ButtonRoom = BottomBand(80, -9);
+    // Each button shows smaller than its touch area, to leave the picture room.
+    constexpr Placement ButtonFace = Fill(9, 0, 9, 18);
 
     _cardChoseButton = &GetNode().Create<Button>("CardChoseButton", Fill());
     Node& face = _cardChoseButton->Face();
@@ -41,17 +43,19 @@ void CardView::BuildLayout() {
     _notPurchasedContainer = &AddHiddenTile(face, "NotPurchasedContainer", Theme::ForSale);
     _purchasedContainer = &AddHiddenTile(face, "PurchasedContainer", Theme::Owned);
     _equippedLabel =
-        &AddLabel(*_purchasedContainer, "EquippedLabel", BottomBand(56, 14, 10), Theme::Outlined(28), "cards.equipped");
+        &AddLabel(*_purchasedContainer, "EquippedLabel", BottomBand(56, 12, 8), Theme::Outlined(26), "cards.equipped");
 
     _cardIconImage = &face.CreateInactive<Image>("CardIconImage", PictureRoom);
-    _chosenOutlineImage = &AddChosenOutline(face, PictureRoom);
-    _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", At(Anchor::TopLeft, {22, -24}, {50, 50}));
+    _chosenOutlineImage = &AddChosenOutline(face, Fill(13, 3, 13, 65));
+    _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", At(Anchor::TopLeft, {20, -20}, {44, 44}));
     _canUpgradeAlertImage =
-        &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", At(Anchor::TopRight, {-20, -26}, {50, 50}));
+        &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", At(Anchor::TopRight, {-18, -22}, {44, 44}));
     _canUpgradeAlertImage->GetNode().Add<AlertImageAnimation>();
 
-    _purchaseButton = &GetNode().CreateInactive<PriceButton>("PurchaseButton", ButtonRoom, 32);
-    _equipButton = &AddTextButton(GetNode(), "EquipButton", ButtonRoom, ButtonColor::Blue, "cards.equip", 30);
+    _purchaseButton = &GetNode().CreateInactive<PriceButton>("PurchaseButton", ButtonRoom, 28);
+    _purchaseButton->Face().Place(ButtonFace);
+    _equipButton = &AddTextButton(GetNode(), "EquipButton", ButtonRoom, ButtonColor::Blue, "cards.equip", 26);
+    _equipButton->Face().Place(ButtonFace);
     _equipButton->SetActive(false);
 }
 
@@ -60,8 +64,8 @@ void CardSlotView::BuildLayout() {
     Node& face = _slotButton->Face();
 
     _closedContainer = &AddTile(face, "ClosedContainer", Fill(), Rgb(0x7a66b8)).GetNode();
-    AddIcon(*_closedContainer, "lock", Fill(20, 14, 20, 52));
-    _costLabel = &AddLabel(*_closedContainer, "CostLabel", BottomBand(42, 10, 8), Theme::Outlined(30));
+    AddIcon(*_closedContainer, "lock", Fill(20, 12, 20, 46));
+    _costLabel = &AddLabel(*_closedContainer, "CostLabel", BottomBand(38, 8, 6), Theme::Outlined(27));
 
     _purchasedContainer = &face.AddChild("PurchasedContainer", Fill());
     _unEquippedBackImage = &AddTile(*_purchasedContainer, "UnEquippedBackImage", Fill(), Theme::Cream);

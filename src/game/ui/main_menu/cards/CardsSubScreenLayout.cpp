@@ -10,6 +10,8 @@ namespace {
 
 constexpr int Columns = 3;
 constexpr int Rows = CardsSubScreen::CardsPerPage / Columns;
+/// On each side of the cards, for the page buttons.
+constexpr float Gutter = 50;
 
 /// One cell of an even grid over the parent, counted from the top left, and smaller than it by `gap`.
 Placement Cell(int index, int columns, int rows, Vec2 gap = Vec2{0}) {
@@ -29,22 +31,22 @@ public:
 
 private:
     static constexpr float LeastHeightForRow = 790;
-    static constexpr float MostHeight = 1010;
+    static constexpr float MostHeight = 980;
     static constexpr float Side = 14;
-    static constexpr float Gap = 8;
+    static constexpr float Gap = 10;
 
     void OnLayout() override {
         const float height = GetNode().Size().y;
         const float margin = std::max(0.0f, height - MostHeight) / 2;
         const bool inRow = height >= LeastHeightForRow;
-        const float infoHeight = inRow ? 200 : 174;
+        const float infoHeight = inRow ? 184 : 168;
         const float bottom = margin + infoHeight + Gap;
-        const float slotSize = inRow ? 148 : 118;
+        const float slotSize = inRow ? 128 : 108;
 
         _info.Place(BottomBand(infoHeight, margin, Side));
         if (inRow) {
-            _slots.Place(TopBand(slotSize, margin + Gap, 100));
-            _collection.Place(Fill(Side, margin + slotSize + 3 * Gap, Side, bottom));
+            _slots.Place(TopBand(slotSize, margin + Gap, 130));
+            _collection.Place(Fill(Side, margin + slotSize + 2 * Gap + 2, Side, bottom));
         } else {
             _slots.Place(Fill(Side, 0, GetNode().Size().x - Side - slotSize, bottom));
             _collection.Place(Fill(Side + slotSize + Gap, 0, Side, bottom));
@@ -65,7 +67,7 @@ private:
 /// The touch area is wider than the slim button that it shows.
 Button& AddPageButton(Node& panel, std::string name, const Placement& placement, std::string_view icon) {
     auto& button = panel.Create<Button>(std::move(name), placement);
-    AddIcon(AddTile(button.Face(), "Tile", Fill(16, 4, 16, 4), Rgb(0xffc62e)).GetNode(), icon, Fill(2));
+    AddIcon(AddTile(button.Face(), "Tile", Fill(19, 6, 19, 6), Rgb(0xffc62e)).GetNode(), icon, Fill(2));
     return button;
 }
 
@@ -75,11 +77,11 @@ void CardsSubScreen::BuildLayout() {
     Node& page = GetNode();
 
     Node& collection = AddPanel(page, Fill()).GetNode();
-    Node& viewport = collection.AddChild("Pages", Fill(6, 6, 6, 18));
+    Node& viewport = collection.AddChild("Pages", Fill(Gutter, 6, Gutter, 44));
     const CardsPagesScroller::Controls controls{
-        AddPageButton(collection, "BackButton", At(Anchor::Left, {12, 6}, {80, 96}), "back"),
-        AddPageButton(collection, "NextButton", At(Anchor::Right, {-12, 6}, {80, 96}), "next"),
-        collection.AddChild("Dots", BottomBand(24, -2))};
+        AddPageButton(collection, "BackButton", At(Anchor::Left, {30, 14}, {80, 96}), "back"),
+        AddPageButton(collection, "NextButton", At(Anchor::Right, {-30, 14}, {80, 96}), "next"),
+        collection.AddChild("Dots", BottomBand(24, 20))};
     _pagesScroller = &viewport.Add<CardsPagesScroller>(controls);
     SpawnCardPages();
 
@@ -99,10 +101,10 @@ void CardsSubScreen::SpawnCardPages() {
     for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
         Node& page =
             _pagesScroller->Content().AddChild(fmt::format("CardsPage_{}", pageIndex), Cell(pageIndex, pageCount, 1));
-        Node& grid = page.AddChild("Grid", Fill(28, 6, 28, 2));
+        Node& grid = page.AddChild("Grid", Fill(2, 8, 2, 0));
         for (int place = 0; place < CardsPerPage; ++place) {
             const int index = pageIndex * CardsPerPage + place;
-            const Placement cell = Cell(place, Columns, Rows, {10, 8});
+            const Placement cell = Cell(place, Columns, Rows, {12, 10});
             if (index < cardCount)
                 _cardViews.push_back(
                     &grid.Create<CardView>(fmt::format("Card{}", index), cell, _services, cards[index].cardType));

@@ -2,7 +2,7 @@
 #include "game/ui/main_menu/cards/InfoPanelView.h"
 
 void InfoPanelView::BuildLayout() {
-    Node& sheet = AddPanel(GetNode(), Fill()).GetNode().AddChild("", Fill(24, 10, 20, 22));
+    Node& sheet = AddPanel(GetNode(), Fill()).GetNode().AddChild("", Fill(24, 10, 20, 24));
     _justMessageLabel = &AddLabel(sheet, "JustMessageLabel", Fill(20, 4, 20, 4), Theme::OnCream(32));
 
     _lockedCardInfoContainer = &sheet.AddChild("LockedCardInfoContainer", Fill());
@@ -19,19 +19,19 @@ void InfoPanelView::BuildLayout() {
     _purchasedTitleLabel = &AddLabel(text.AddChild("Title", TopBand(46)), "PurchasedTitleLabel", Fill(50, 0, 0, 0),
                                      Theme::Outlined(34, White, Anchor::Left));
     _purchasedDescriptionLabel =
-        &AddLabel(text, "PurchasedDescriptionLabel", Fill(4, 44, 0, 40), Theme::OnCream(26, Anchor::Left));
+        &AddLabel(text, "PurchasedDescriptionLabel", Fill(4, 44, 0, 36), Theme::OnCream(26, Anchor::Left));
 
     _purchasedProfitContainer =
-        &AddWell(text, "PurchasedProfitContainer", At(Anchor::BottomLeft, {160, 21}, {310, 38})).GetNode();
+        &AddWell(text, "PurchasedProfitContainer", At(Anchor::BottomLeft, {160, 19}, {310, 34})).GetNode();
     _beforeUpgradeProfitLabel =
         &AddLabel(*_purchasedProfitContainer, "BeforeUpgradeProfitLabel", Fill(8, 0, 180, 0), Theme::Outlined(28));
     AddIcon(*_purchasedProfitContainer, "arrow", Centered({0, 0}, {38, 38}));
     _afterUpgradeProfitLabel = &AddLabel(*_purchasedProfitContainer, "AfterUpgradeProfitLabel", Fill(180, 0, 8, 0),
                                          Theme::Outlined(28, Rgb(0x9cf56e)));
 
-    constexpr Placement LevelColumn = At(Anchor::Right, {-102, 0}, {204, 136});
+    constexpr Placement LevelColumn = At(Anchor::Right, {-102, 0}, {204, 130});
     _noMaxLevelContainer = &_purchasedCardInfoContainer->AddChild("NoMaxLevelContainer", LevelColumn);
-    _currentLevelLabel = &AddLabel(*_noMaxLevelContainer, "CurrentLevelLabel", TopBand(38), Theme::OnCream(28));
+    _currentLevelLabel = &AddLabel(*_noMaxLevelContainer, "CurrentLevelLabel", TopBand(34), Theme::OnCream(28));
     _upgradeButton = &_noMaxLevelContainer->Create<PriceButton>("UpgradeButton", BottomBand(98), 32);
     _upgradeButton->CostLabel().GetNode().Place(BottomBand(42));
     AddLabel(_upgradeButton->Top(), "Label", TopBand(32, 5), Theme::Outlined(24), "cards.upgrade");

@@ -10,7 +10,6 @@
 #include "game/signals/RefreshSignals.h"
 #include "game/signals/SkillSignals.h"
 #include "game/ui/kit/Buttons.h"
-#include "game/ui/kit/Punch.h"
 #include "game/ui/kit/Texts.h"
 #include "game/ui/main_menu/evolution/StageContainer.h"
 
@@ -55,7 +54,7 @@ void EvolutionSubScreen::OnEnable() {
     Listen<UpdateCurrencySignal>([this] { UpdatePrice(); });
     Listen<ReInitEvolutionSubScreenSignal>([this] {
         Init();
-        Punch(_curStageContainer->GetNode());
+        _curStageContainer->Celebrate();
     });
 }
 

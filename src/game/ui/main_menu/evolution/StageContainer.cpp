@@ -2,16 +2,26 @@
 
 #include "game/content/LevelTimeLinesDataSO.h"
 #include "game/core/ResourcesService.h"
+#include "game/ui/kit/Decor.h"
 #include "game/ui/kit/Kit.h"
+#include "game/ui/kit/Punch.h"
 
 StageContainer::StageContainer(Node& node, const GameServices& services)
-    : View(node, services), _stageImage(AddFramedPicture(node, "StageImage", Fill(0, 0, 0, 72))),
-      _stageNameLabel(AddLabel(node, "StageNameLabel", BottomBand(70), Theme::OnCream(32))) {}
+    : View(node, services), _stageImage(AddFramedPicture(node, "StageImage", Fill(0, 0, 0, 60))),
+      _stageNameLabel(AddLabel(node, "StageNameLabel", BottomBand(56, 4), Theme::Outlined(32, Theme::Gold))) {}
 
 void StageContainer::Init(const LevelStage& stage) {
     _stageImage.SetPicture(_services.resourcesService.LoadSprite(stage.stageUiSpriteLink, true));
     _stageNameLocalizationKey = stage.localizationKey;
     UpdateLocalization();
+}
+
+void StageContainer::Celebrate() {
+    Node& picture = _stageImage.GetNode();
+    Node& flash = picture.Create<Image>("Flash", Fill(), White).GetNode();
+    flash.Play(RealTime, FadeTo(flash, 0, 0.6f).OnComplete([&flash] { flash.Destroy(); }));
+    Punch(GetNode(), 1.2f);
+    ThrowConfetti(GetNode(), {0, 0});
 }
 
 void StageContainer::UpdateLocalization() {

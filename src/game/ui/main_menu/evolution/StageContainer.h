@@ -10,6 +10,8 @@ public:
     StageContainer(Node& node, const GameServices& services);
 
     void Init(const LevelStage& stage);
+    /// Greets a stage that was just reached.
+    void Celebrate();
     void UpdateLocalization();
 
 private:

@@ -28,7 +28,9 @@ void SkillContainer::BuildLayout() {
     _choseUnchosedInsideContainer = &mark;
 
     _blockedMark = &AddIcon(card, "lock", At(Anchor::TopRight, {-34, -36}, {48, 48})).GetNode();
-    _unblockButton = &card.Create<PriceButton>("UnblockButton", Action);
+    _unblockButton = &card.Create<PriceButton>("UnblockButton", Action, 28);
+    _unblockButton->CostLabel().GetNode().Place(BottomBand(34));
+    AddLabel(_unblockButton->Top(), "Label", TopBand(26, 2), Theme::Outlined(22), "skills.recharge");
 
     _timerContainer = &card.AddChild("TimerContainer", Fill());
     _frontTimerBlockedImage = &_timerContainer->Create<Image>(

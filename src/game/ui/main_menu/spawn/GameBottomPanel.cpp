@@ -30,6 +30,8 @@ void GameBottomPanel::Dispose() {
 void GameBottomPanel::CreateCharactersButtons() {
     const LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
     const std::vector<int>& unitIds = _services.sharedData.CurStage().characters;
+    // No lesson teaches sending a unit.
+    const bool isFirstBattle = Save().playedTimes <= 1 && !Save().isGamePlusStarted;
     const int count = static_cast<int>(timeLine.openedCharacters.size());
     for (int index = 0; index < count; ++index) {
         const int id = unitIds.at(timeLine.openedCharacters[index]);
@@ -38,6 +40,8 @@ void GameBottomPanel::CreateCharactersButtons() {
         SpawnCharacterButton& button = AddButton(index, count, character, portrait);
         _whileEnabled += button.Clicked.Subscribe([this, &character] { Fire(SpawnCharacterSignal{character}); });
         _spawnCharacterButtons.push_back(&button);
+        if (isFirstBattle)
+            button.InviteTaps();
     }
 }
 

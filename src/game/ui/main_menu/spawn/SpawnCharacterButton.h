@@ -16,6 +16,8 @@ public:
     const Character& CharacterData() const { return _characterData; }
     /// Shakes on becoming affordable.
     void SetActiveStatus(bool isActive);
+    /// From now on a hand points at it whenever it can be tapped.
+    void InviteTaps();
 
 private:
     void ShowStatus(bool isActive);
@@ -26,4 +28,5 @@ private:
     Node* _inactiveImage = nullptr;
     Node* _inactiveFrontImage = nullptr;
     Label* _costLabel = nullptr;
+    Node* _invitation = nullptr;
 };

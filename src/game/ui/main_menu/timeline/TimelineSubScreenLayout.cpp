@@ -6,7 +6,7 @@
 #include "game/ui/main_menu/timeline/TimelineSubScreen.h"
 
 void TimelineSubScreen::BuildLayout() {
-    Node& panel = AddPanel(AddFittedBox(GetNode(), {722, 890}, 660), Fill(0, 0, 0, 6)).GetNode();
+    Node& panel = AddPanel(AddFittedBox(GetNode(), {722, 890}, 820), Fill(0, 0, 0, 6)).GetNode();
     _titleLabel = &AddLabel(panel, "TitleLabel", TopBand(40, 20, 40), Theme::OnCream(28));
     _timeLineNameLabel = &AddLabel(panel, "TimeLineNameLabel", TopBand(62, 56, 40), Theme::Outlined(46, Theme::Gold));
 
