@@ -5,23 +5,24 @@
 namespace {
 
 constexpr Color CompleteColor = Rgb(0xb9f28f);
-constexpr float RewardWidth = 104;
+constexpr float RewardWidth = 96;
 
 } // namespace
 
 void QuestWidgetView::BuildLayout() {
     _takeRewardButton = &GetNode().Create<Button>("TakeRewardButton", Fill());
-    Node& face = _takeRewardButton->Face();
+    // The heading stands out above the sheet, and a hint's frame goes around both.
+    Node& face = _takeRewardButton->Face().AddChild("", Fill(0, 20, 0, 0));
     _backImage = &AddTile(face, "BackImage", Fill(), Theme::Cream);
 
     Node& heading = AddWell(face, "Heading", At(Anchor::Top, {0, 0}, {280, 36}), Theme::Ink).GetNode();
     _questsOnStageProgressLabel =
         &AddLabel(heading, "QuestsOnStageProgressLabel", Fill(14, 0, 14, 0), {.size = 22, .color = Theme::Gold});
 
-    Node& texts = face.AddChild("Texts", Fill(18, 20, RewardWidth + 22, 16));
+    Node& texts = face.AddChild("Texts", Fill(16, 20, RewardWidth + 18, 16));
     _questTargetAndProgressLabel =
-        &AddLabel(texts, "QuestTargetAndProgressLabel", Fill(0, 0, 0, 20), Theme::OnCream(24));
-    _progressBar = &texts.Create<ProgressBar>("ProgressBar", BottomBand(18),
+        &AddLabel(texts, "QuestTargetAndProgressLabel", Fill(0, 3, 0, 23), Theme::OnCream(25));
+    _progressBar = &texts.Create<ProgressBar>("ProgressBar", BottomBand(18, 0, 2),
                                               ProgressBarStyle{.shape = UiPicture(face, "frames/well"),
                                                                .shapeBorder = 28,
                                                                .frameColor = Theme::Ink,

@@ -9,7 +9,7 @@ namespace {
 
 /// A target nearer than this to the bottom of the screen has the hand above it.
 constexpr float RoomForHand = 120;
-constexpr Vec2 BubbleSize{430, 116};
+constexpr Vec2 BubbleSize{430, 104};
 constexpr float BubbleGap = 30;
 
 } // namespace
@@ -23,10 +23,10 @@ void TutorialHintView::BuildLayout() {
     _handHolder = &AddPointingHand(*_frameTutorContainer);
 
     _bubbleTutorContainer =
-        &node.AddChild("BubbleTutorContainer", At(Anchor::Right, {BubbleGap + BubbleSize.x / 2, 28}, BubbleSize));
+        &node.AddChild("BubbleTutorContainer", At(Anchor::Right, {BubbleGap + BubbleSize.x / 2, 42}, BubbleSize));
     Node& bubble = *_bubbleTutorContainer;
     AddTile(bubble, "Back", Fill(), Theme::Cream);
-    bubble.Create<Image>("Tail", At(Anchor::Left, {-10, -12}, {36, 48}), UiPicture(node, "guidance/bubble_tail"));
+    bubble.Create<Image>("Tail", At(Anchor::Left, {-10, -10}, {36, 48}), UiPicture(node, "guidance/bubble_tail"));
     _bubbleTutorLabel = &AddLabel(bubble, "BubbleTutorLabel", Fill(22, 12, 40, 12), Theme::OnCream(30));
     _bubbleCloseButton = &AddIconButton(bubble, "BubbleCloseButton", At(Anchor::TopRight, {-8, -6}, {66, 70}),
                                         ButtonColor::Red, "cross");

@@ -49,7 +49,7 @@ void MainMenuScreen::BuildLayout() {
     AddPage<ShopSubscreen>(safeArea, Shop, "ShopSubscreen", AboveTabs);
 
     _questWidgetView = &Page(Battle).GetNode().CreateInactive<QuestWidgetView>(
-        "QuestWidgetView", At(Anchor::Top, {0, -280}, {410, 116}), _services);
+        "QuestWidgetView", At(Anchor::Top, {0, -270}, {410, 132}), _services);
     _topPanel = &safeArea.Create<TopPanel>("TopPanel", TopBand(TopHeight), _services);
     _mainBottomPanel = &safeArea.Create<MainBottomPanel>("MainBottomPanel", BottomBand(TabsHeight), _services);
 }

@@ -27,7 +27,7 @@ void BattleSubScreen::BuildLayout() {
     Node& page = GetNode();
     _playButton = &AddMainAction(page, "PlayButton", ButtonColor::Yellow, "swords", "battle.play", 60);
     _endGameResetButton =
-        &AddMainAction(page, "EndGameResetButton", ButtonColor::Purple, "hourglass", "battle.new_game", 38);
+        &AddMainAction(page, "EndGameResetButton", ButtonColor::Green, "hourglass", "battle.new_game", 38);
 
     _coinsCollected = &page.CreateInactive<CoinsCollected>("CoinsCollected", At(Anchor::Top, {0, -146}, {220, 64}));
     _fightSplash = &page.Create<FightSplash>("FightSplash", Centered({0, 105}, {0, 0}), _services);

@@ -20,10 +20,10 @@ Node& AddHiddenTile(Node& parent, std::string name, Color color) {
     return tile;
 }
 
+/// On a disc, so that it reads over the picture and the brackets.
 Image& AddCornerMark(Node& parent, std::string name, std::string_view icon, const Placement& placement) {
-    Image& mark = AddIcon(parent, icon, placement);
-    mark.GetNode().SetName(std::move(name));
-    mark.SetActive(false);
+    auto& mark = parent.CreateInactive<Image>(std::move(name), placement, UiPicture(parent, "frames/badge"));
+    AddIcon(mark.GetNode(), icon, Fill(7));
     return mark;
 }
 
@@ -47,9 +47,9 @@ void CardView::BuildLayout() {
 
     _cardIconImage = &face.CreateInactive<Image>("CardIconImage", PictureRoom);
     _chosenOutlineImage = &AddChosenOutline(face, Fill(13, 3, 13, 65));
-    _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", At(Anchor::TopLeft, {20, -20}, {44, 44}));
+    _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", At(Anchor::TopLeft, {18, -18}, {48, 48}));
     _canUpgradeAlertImage =
-        &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", At(Anchor::TopRight, {-18, -22}, {44, 44}));
+        &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", At(Anchor::TopRight, {-18, -18}, {48, 48}));
     _canUpgradeAlertImage->GetNode().Add<AlertImageAnimation>();
 
     _purchaseButton = &GetNode().CreateInactive<PriceButton>("PurchaseButton", ButtonRoom, 28);

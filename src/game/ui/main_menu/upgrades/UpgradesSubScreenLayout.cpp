@@ -10,19 +10,19 @@ namespace {
 constexpr int Columns = 3;
 constexpr float Spacing = 12;
 constexpr float Width = 722;
-constexpr float HeaderHeight = 96;
-constexpr float FooterHeight = 100;
+constexpr float HeaderHeight = 140;
+constexpr float FooterHeight = 50;
 
 } // namespace
 
 void UpgradesSubScreen::BuildLayout() {
     _content = &AddFittedBox(GetNode(), {Width, HeaderHeight + FooterHeight});
     Node& panel = AddPanel(*_content, Fill(0, 0, 0, 6)).GetNode();
-    _stageNameLabel = &AddLabel(panel, "StageNameLabel", TopBand(64, 22, 40), Theme::OnCream(40));
+    _stageNameLabel = &AddLabel(panel, "StageNameLabel", TopBand(56, 20, 40), Theme::OnCream(40));
     _cardsParent =
         &panel.Create<GridLayout>("Cards", Fill(0, HeaderHeight, 0, FooterHeight - 6), Columns, Vec2{Spacing})
              .GetNode();
-    AddLabel(panel, "HintLabel", BottomBand(60, 28, 36), Theme::OnCream(26), "upgrades.hint");
+    AddLabel(panel, "HintLabel", TopBand(52, 76, 30), Theme::OnCream(26), "upgrades.hint");
 }
 
 void UpgradesSubScreen::AddCards() {
