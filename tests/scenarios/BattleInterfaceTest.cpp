@@ -43,6 +43,22 @@ TEST_F(BattleInterface, PlayStartsOneBattleAndHandsTheMenuOver) {
     EXPECT_EQ(starts, 2);
 }
 
+TEST_F(BattleInterface, AHandPointsAtAnAffordableUnitInTheFirstBattleOnly) {
+    StartNew();
+    StartBattle();
+    Level().StopGainResource();
+    Level().OnResourceFillChanged(0, 0);
+    EXPECT_FALSE(Player().IsVisible("SpawnButton0/Hand"));
+    Level().OnResourceFillChanged(0, 99);
+    EXPECT_TRUE(Player().IsVisible("SpawnButton0/Hand"));
+    EXPECT_TRUE(Player().CanTap("SpawnButton0"));
+
+    LeaveBattle();
+    StartBattle();
+    Level().OnResourceFillChanged(0, 99);
+    EXPECT_FALSE(Player().IsVisible("SpawnButton0/Hand"));
+}
+
 TEST_F(BattleInterface, SpawnButtonsFollowTheFoodAndTheUnitsOwned) {
     Start();
     StartBattle();

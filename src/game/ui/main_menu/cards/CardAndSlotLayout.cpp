@@ -46,7 +46,7 @@ void CardView::BuildLayout() {
         &AddLabel(*_purchasedContainer, "EquippedLabel", BottomBand(56, 12, 8), Theme::Outlined(26), "cards.equipped");
 
     _cardIconImage = &face.CreateInactive<Image>("CardIconImage", PictureRoom);
-    _chosenOutlineImage = &AddChosenOutline(face, Fill(13, 3, 13, 65));
+    _chosenOutlineImage = &AddChosenOutline(face, Fill(19, 9, 19, 71));
     _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", At(Anchor::TopLeft, {18, -18}, {48, 48}));
     _canUpgradeAlertImage =
         &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", At(Anchor::TopRight, {-18, -18}, {48, 48}));

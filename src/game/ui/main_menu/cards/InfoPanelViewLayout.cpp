@@ -19,7 +19,7 @@ void InfoPanelView::BuildLayout() {
     _purchasedTitleLabel = &AddLabel(text.AddChild("Title", TopBand(46)), "PurchasedTitleLabel", Fill(50, 0, 0, 0),
                                      Theme::Outlined(34, White, Anchor::Left));
     _purchasedDescriptionLabel =
-        &AddLabel(text, "PurchasedDescriptionLabel", Fill(4, 44, 0, 36), Theme::OnCream(26, Anchor::Left));
+        &AddLabel(text, "PurchasedDescriptionLabel", Fill(4, 48, 0, 38), Theme::OnCream(26, Anchor::Left));
 
     _purchasedProfitContainer =
         &AddWell(text, "PurchasedProfitContainer", At(Anchor::BottomLeft, {160, 19}, {310, 34})).GetNode();
