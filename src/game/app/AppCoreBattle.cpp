@@ -62,15 +62,13 @@ void AppCore::SendAnalyticsOnGameStart() {
 }
 
 void AppCore::CheckDailyPlayedTimes() {
-    constexpr std::int64_t PlayWindowSeconds = 86400;
     SaveData& save = _sharedData.SaveData;
     if (save.todayPlayTimeStamp != 0 &&
-        _game.dateTimeService.GetTimeFromInSeconds(save.todayPlayTimeStamp) <= PlayWindowSeconds) {
+        _game.dateTimeService.GetTimeFromInSeconds(save.todayPlayTimeStamp) <= DateTimeService::SecondsInDay) {
         Credit(save.dailyPlayedTimes);
         return;
     }
-    save.todayPlayTimeStamp = _game.dateTimeService.GetTimeStamp();
-    save.dailyPlayedTimes = 1;
+    _sharedData.RestartDailyPlayCount(_game.dateTimeService.GetTimeStamp());
     save.playedWithoutUseMeatReward = 0;
 }
 

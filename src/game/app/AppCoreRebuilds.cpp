@@ -45,8 +45,7 @@ void AppCore::OnSwitchToNextTimelineSignalReceived() {
         _game.questsService.SwitchTimeline();
         save.needShowTimeLineInfoPopup = true;
     }
-    save.todayPlayTimeStamp = _game.dateTimeService.GetTimeStamp();
-    save.dailyPlayedTimes = 1;
+    _sharedData.RestartDailyPlayCount(_game.dateTimeService.GetTimeStamp());
     _sharedData.OpenBottomMainButtonWithType(MainButtonType::Timeline);
     _game.saveLoadService.SaveData();
 

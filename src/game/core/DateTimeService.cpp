@@ -35,6 +35,11 @@ local_days DateTimeService::Today() const {
     return floor<days>(GetCurrentDateTime());
 }
 
+bool DateTimeService::IsNewDaySince(std::int64_t timeStamp) const {
+    return timeStamp > 0 && GetTimeFromInSeconds(timeStamp) > 0 &&
+           year_month_day(DateOf(timeStamp)).day() != year_month_day(Today()).day();
+}
+
 bool DateTimeService::CanShift(std::int64_t deviceTime, int extraHours) {
     const seconds shifted = seconds(deviceTime) + hours(extraHours);
     return shifted >= seconds(0) && shifted <= seconds(LastTimeStamp);

@@ -11,6 +11,7 @@ class SignalBus;
 /// A time stamp counts whole seconds from 1970-01-01 00:00 on that clock, so it knows no time zone.
 class DateTimeService {
 public:
+    static constexpr std::int64_t SecondsInDay = 86'400;
     /// The end of the year 9999.
     static constexpr std::int64_t LastTimeStamp = 253'402'300'799;
 
@@ -28,6 +29,9 @@ public:
     /// The date of a stamp. Subtract two for the days between, or make a `year_month_day` of it.
     static std::chrono::local_days DateOf(std::int64_t timeStamp);
     std::chrono::local_days Today() const;
+    /// Whether a daily allowance taken at that stamp is renewed. Only the day of the month is compared, and neither
+    /// a stamp of 0 nor one in the future is ever on an earlier day.
+    bool IsNewDaySince(std::int64_t timeStamp) const;
 
     /// Whether that many extra hours leave the clock within the years 1970 to 9999.
     static bool CanShift(std::int64_t deviceTime, int extraHours);

@@ -4,6 +4,7 @@
 #include "engine/base/SignalBus.h"
 #include "game/content/Content.h"
 #include "game/core/Amounts.h"
+#include "game/core/DateTimeService.h"
 #include "game/core/SaveRecords.h"
 #include "game/signals/RefreshSignals.h"
 
@@ -117,9 +118,8 @@ void SharedData::OpenAllBottomMenusAndSubMenus() {
 
 bool SharedData::ShouldShowRateUs(std::int64_t now) const {
     constexpr int MostRequests = 3;
-    constexpr std::int64_t Day = 86'400;
     const int shown = SaveData.rateUsShownTimes;
     if (SaveData.isRateUsCompleted || shown >= MostRequests || SaveData.sessionsCount <= 0)
         return false;
-    return shown == 0 || now - SaveData.lastRateUsRequestTime >= shown * Day;
+    return shown == 0 || now - SaveData.lastRateUsRequestTime >= shown * DateTimeService::SecondsInDay;
 }

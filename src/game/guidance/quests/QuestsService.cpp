@@ -13,10 +13,6 @@ namespace {
 constexpr int BattlesBeforeFirstQuest = 6;
 constexpr float SecondsBetweenQuests = 1;
 
-std::chrono::day DayOfMonth(std::chrono::local_days date) {
-    return std::chrono::year_month_day(date).day();
-}
-
 } // namespace
 
 QuestsService::QuestsService(const LevelTimeLinesDataSO& timeLines, SharedData& sharedData,
@@ -42,7 +38,7 @@ void QuestsService::CheckQuests() {
     const bool neverPicked = save.currentQuestId < 0;
     if (neverPicked && save.stageTry < BattlesBeforeFirstQuest)
         return;
-    if (neverPicked || IsNewDay())
+    if (neverPicked || _dateTimeService.IsNewDaySince(save.lastQuestPickedTime))
         PickQuest(0);
     ActivateCurrentQuest();
 }
@@ -64,12 +60,6 @@ void QuestsService::Reset() {
 
 const LevelStage& QuestsService::CurrentLevelStage() const {
     return _timeLines.timeLines.front().stages.at(_sharedData.CurrentTimeLineSaveData().playerStageId);
-}
-
-bool QuestsService::IsNewDay() const {
-    const std::int64_t picked = _sharedData.SaveData.lastQuestPickedTime;
-    return picked > 0 && _dateTimeService.GetTimeFromInSeconds(picked) > 0 &&
-           DayOfMonth(DateTimeService::DateOf(picked)) != DayOfMonth(_dateTimeService.Today());
 }
 
 void QuestsService::PickQuest(int id) {

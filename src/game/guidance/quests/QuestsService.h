@@ -29,7 +29,6 @@ public:
 private:
     /// The first timeline's quests serve every timeline.
     const LevelStage& CurrentLevelStage() const;
-    bool IsNewDay() const;
     void PickQuest(int id);
     void ActivateCurrentQuest();
     std::unique_ptr<QuestBase> CreateQuest(const QuestData& questData) const;

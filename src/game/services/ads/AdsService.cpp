@@ -17,7 +17,6 @@ namespace {
 
 /// The wait before a retry doubles this many times, up to 64 seconds.
 constexpr int MaxRetryDoublings = 6;
-constexpr int InstallDaySeconds = 86400;
 
 } // namespace
 
@@ -155,7 +154,7 @@ void AdsService::ReportMilestone() {
     using enum AnalyticsEventType;
     const SaveData& save = _sharedData.SaveData;
     const auto sendOnInstallDay = [&](AnalyticsEventType event) {
-        if (_dateTimeService.GetTimeFromInSeconds(save.installDayTimeStamp) <= InstallDaySeconds)
+        if (_dateTimeService.GetTimeFromInSeconds(save.installDayTimeStamp) <= DateTimeService::SecondsInDay)
             _analyticsService.SendEvent(event);
     };
     switch (save.rewardedWatchedCount) {

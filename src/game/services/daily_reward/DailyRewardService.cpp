@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr std::int64_t SecondsInDay = 86400;
+constexpr std::int64_t SecondsInDay = DateTimeService::SecondsInDay;
 constexpr float AmountTolerance = 1e-5f;
 
 std::string Describe(const std::vector<DailyRewardGrant>& grants) {

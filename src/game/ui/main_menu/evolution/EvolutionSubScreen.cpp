@@ -113,6 +113,5 @@ void EvolutionSubScreen::AdvanceSaveToNextStage() {
     save.currentQuestId = 0;
     save.currentQuestProgress = 0;
     save.lastQuestPickedTime = now;
-    save.todayPlayTimeStamp = now;
-    save.dailyPlayedTimes = 1;
+    _services.sharedData.RestartDailyPlayCount(now);
 }

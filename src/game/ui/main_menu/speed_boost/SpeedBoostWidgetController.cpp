@@ -16,10 +16,6 @@ constexpr int BoostsPerDay = 2;
 constexpr int FirstBattleWithOffer = 5;
 constexpr int BouncingOffers = 3;
 
-std::chrono::day DayOfMonth(std::int64_t timeStamp) {
-    return std::chrono::year_month_day(DateTimeService::DateOf(timeStamp)).day();
-}
-
 } // namespace
 
 SpeedBoostWidgetController::SpeedBoostWidgetController(SpeedBoosterWidgetView& view, const GameServices& services)
@@ -58,8 +54,7 @@ void SpeedBoostWidgetController::TurnOffSpeedBoost() {
 
 void SpeedBoostWidgetController::StartCountAnewOnNewDay() {
     SaveData& save = _services.sharedData.SaveData;
-    const std::int64_t now = _services.dateTimeService.GetTimeStamp(), last = save.lastSpeedBoostUsedTime;
-    if (last > 0 && now > last && DayOfMonth(now) != DayOfMonth(last))
+    if (_services.dateTimeService.IsNewDaySince(save.lastSpeedBoostUsedTime))
         save.speedBoostTimeUsedTodayTimes = 0;
 }
 
