@@ -123,7 +123,7 @@ private:
     void SendEveryUnit(LevelViewController& level) {
         _game.signalBus.Fire(MeatRewardAddSignal{100});
         for (const int id : _game.sharedData.CurStage().characters) {
-            const Character& unit = _game.content.characters.GetCharacterData(id, _save.currentTimeLineId);
+            const Character& unit = _game.sharedData.CharacterData(id);
             _play.Act([&] {
                 _game.signalBus.Fire(SpawnCharacterSignal{unit});
                 level.SpawnEnemy(id, 2);

@@ -49,7 +49,6 @@ AppCore::~AppCore() {
     _subscriptions.Clear();
     _game.uiService.CloseAllActiveScreens(true);
     DisposeLevel();
-    _sharedData.Disposables.Clear();
     _game.uiService.Dispose();
     _game.adsService.Dispose();
     _game.vfxService.Dispose();

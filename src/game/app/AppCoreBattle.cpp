@@ -102,7 +102,7 @@ Task AppCore::EndBattle(bool isWin, float delay) {
 
 void AppCore::AdvanceEnemyStage() {
     LevelTimeLineSaveData& timeLine = _sharedData.CurrentTimeLineSaveData();
-    if (timeLine.enemyStageId + 1 < std::ssize(_game.content.timeLines.timeLines[timeLine.timeLineId].stages))
+    if (timeLine.enemyStageId + 1 < std::ssize(_sharedData.CurrentStages()))
         ++timeLine.enemyStageId;
     else
         _sharedData.SaveData.isCurrentTimeLineCompleted = true;

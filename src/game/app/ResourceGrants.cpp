@@ -46,8 +46,7 @@ void ResourceGrants::CreditInSteps(ResourceType type, int count, int steps, floa
         Credit(shared.SaveData.coins, count);
         Credit(shared.PendingCoins, count);
     } else if (type == ResourceType::Crystals) {
-        Credit(shared.SaveData.crystals, count);
-        Credit(shared.SaveData.totalCrystalsEarnedCount, count);
+        shared.EarnCrystals(count);
         Credit(shared.PendingCrystals, count);
     }
     _game.saveLoadService.SaveData();

@@ -21,6 +21,10 @@ struct StageBase {
     CameraShakeSettings destroyCameraShakeSettings;
 
     void Fields(RecordVisitor& field);
+
+    float PlayerHealthAt(int upgradeLevel) const {
+        return basePlayerHealth + playerHealthPerLevel * static_cast<float>(upgradeLevel);
+    }
 };
 
 /// The food of a battle.
@@ -42,6 +46,11 @@ struct GainResourcesData {
     float cheatGainResourceTime = 0.1f;
 
     void Fields(RecordVisitor& field);
+
+    /// Food per second.
+    float SpeedAt(int upgradeLevel) const {
+        return gainResourceBaseSpeed + gainResourcePerUpgradeIncrease * static_cast<float>(upgradeLevel);
+    }
 };
 
 struct SpawnWave {

@@ -68,7 +68,7 @@ struct Skill {
     void Fields(RecordVisitor& field);
 };
 
-/// The block that a skill's card shows.
+/// What keeps a used skill from being equipped again.
 struct BlockedSkillData {
     SkillBlockType blockType = SkillBlockType::None;
     /// Crystals, coins or ads, by the kind of block.

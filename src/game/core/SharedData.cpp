@@ -8,21 +8,19 @@
 #include "game/core/SaveRecords.h"
 #include "game/signals/RefreshSignals.h"
 
-static_assert(SharedData::StagesPerTimeLine == LevelTimeLinesDataSO::StagesPerTimeLine);
-
 namespace {
 
 template <class Tab, class Type>
 bool IsOpened(const std::vector<Tab>& tabs, Type Tab::*key, Type type) {
-    const auto tab = std::ranges::find(tabs, type, key);
-    return tab != tabs.end() && tab->isOpened;
+    auto* tab = FindRecord(tabs, key, type);
+    return tab && tab->isOpened;
 }
 
 /// Whether that changed anything.
 template <class Tab, class Type>
 bool Open(std::vector<Tab>& tabs, Type Tab::*key, Type type) {
-    const auto tab = std::ranges::find(tabs, type, key);
-    return tab != tabs.end() && !std::exchange(tab->isOpened, true);
+    auto* tab = FindRecord(tabs, key, type);
+    return tab && !std::exchange(tab->isOpened, true);
 }
 
 } // namespace
@@ -66,8 +64,21 @@ const LevelStage& SharedData::CurStage() const {
     return CurrentStages().at(CurrentTimeLineSaveData().playerStageId);
 }
 
+bool SharedData::HasNextStage() const {
+    return CurrentTimeLineSaveData().playerStageId + 1 < std::ssize(CurrentStages());
+}
+
 int SharedData::EnemyGlobalStageId() const {
     return CurrentTimeLineSaveData().enemyStageId + SaveData.currentTimeLineId * StagesPerTimeLine;
+}
+
+const Character& SharedData::CharacterData(int id) const {
+    return _content.characters.GetCharacterData(id, SaveData.currentTimeLineId);
+}
+
+void SharedData::RestartDailyPlayCount(std::int64_t now) {
+    SaveData.todayPlayTimeStamp = now;
+    SaveData.dailyPlayedTimes = 1;
 }
 
 int SharedData::DisplayedCoins() const {
@@ -76,6 +87,18 @@ int SharedData::DisplayedCoins() const {
 
 int SharedData::DisplayedCrystals() const {
     return std::max(0, SaturatingAdd(SaveData.crystals, -PendingCrystals));
+}
+
+void SharedData::EarnCrystals(std::int64_t amount) {
+    Credit(SaveData.crystals, amount);
+    Credit(SaveData.totalCrystalsEarnedCount, amount);
+}
+
+bool SharedData::TrySpendCoins(int price) {
+    if (SaveData.coins < price)
+        return false;
+    SaveData.coins -= price;
+    return true;
 }
 
 bool SharedData::TrySpendCrystals(std::int64_t price) {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/base/Subscription.h"
+#include "game/content/LevelTimeLinesDataSO.h"
+#include "game/content/SkillsDataSO.h"
 #include "game/core/SaveData.h"
 
 #include <string>
@@ -9,15 +10,14 @@ class FrameClock;
 class LevelViewController;
 class Localization;
 class SignalBus;
+struct Character;
 struct Content;
-struct LevelStage;
-struct Skill;
 
 /// The state that the whole game shares, and every price and unlock rule that follows from it.
 /// Nothing is cached and nothing is stored: whoever changes the save asks `SaveLoadService` to write it.
 class SharedData {
 public:
-    static constexpr int StagesPerTimeLine = 6;
+    static constexpr int StagesPerTimeLine = LevelTimeLinesDataSO::StagesPerTimeLine;
 
     SharedData(const Content& content, SignalBus& signalBus, FrameClock& clock, const Localization& localization);
 
@@ -41,8 +41,6 @@ public:
     /// What began to fly under an earlier version changes nothing when it arrives.
     int PendingResourcesVersion = 0;
 
-    /// Subscriptions that last until the game is torn down.
-    Subscriptions Disposables;
     bool IsAnalyticsInitialized = false;
     int RemoteConfigBranchIndex = 0;
     bool ShowRateUsScreenWhenExitToMainScreen = false;
@@ -63,8 +61,17 @@ public:
     // Where the player is
     LevelTimeLineSaveData& CurrentTimeLineSaveData();
     const LevelTimeLineSaveData& CurrentTimeLineSaveData() const;
+    const std::vector<LevelStage>& CurrentStages() const;
     const LevelStage& CurStage() const;
+    /// Whether the timeline has a stage to evolve to.
+    bool HasNextStage() const;
     int EnemyGlobalStageId() const;
+    /// The global stage with which the current timeline ends.
+    int LastGlobalStageOfTimeLine() const { return (SaveData.currentTimeLineId + 1) * StagesPerTimeLine - 1; }
+    /// A unit type of the current timeline.
+    const Character& CharacterData(int id) const;
+    /// Begins the 24 hours in which `dailyPlayedTimes` counts, at a stamp of `DateTimeService`.
+    void RestartDailyPlayCount(std::int64_t now);
 
     // Currencies
     bool HasPendingResources() const { return PendingCoins > 0 || PendingCrystals > 0; }
@@ -72,7 +79,10 @@ public:
     int DisplayedCoins() const;
     int DisplayedCrystals() const;
     void ResetPendingResources();
-    /// Takes the crystals and counts them as used; false, and nothing changes, when there are too few.
+    /// Adds the crystals and counts them as earned.
+    void EarnCrystals(std::int64_t amount);
+    /// These two answer false, and change nothing, when the player has too few. Crystals are counted as used.
+    bool TrySpendCoins(int price);
     bool TrySpendCrystals(std::int64_t price);
 
     // Tabs
@@ -85,6 +95,7 @@ public:
     // Units, evolution and upgrades, all priced in coins
     /// 0 for a position that the stage does not have.
     std::int64_t GetCharacterUnlockCostOnCurrentStageByOrder(int order) const;
+    bool IsCharacterOpened(int order) const;
     bool CanBuyCharacter() const;
     /// Whether there is a next stage and the player can pay for it.
     bool CanEvaluate() const;
@@ -100,6 +111,8 @@ public:
     /// Whether the player has reached it.
     bool IsSkillOpened(const Skill& skill) const;
     int GetSkillUnlockCostByCoins(const Skill& skill, int earlierCoinBlocks) const;
+    /// The block that follows its latest use, whether or not that has been lifted.
+    BlockedSkillData BlockOf(const Skill& skill) const;
     bool HasSomeSkillToPurchaseUnblockOrEquip() const;
 
     // Cards
@@ -124,7 +137,6 @@ public:
 
 private:
     void ApplyTimeScale();
-    const std::vector<LevelStage>& CurrentStages() const;
     bool CanActOn(const Skill& skill) const;
 
     const Content& _content;

@@ -20,6 +20,12 @@ float UpgradeCurve(int level) {
     return static_cast<float>(std::exp(static_cast<double>(exponent)));
 }
 
+/// Of a table whose last entry serves from there on; 0 if it is empty.
+template <class T>
+T EntryAt(const std::vector<T>& table, int index) {
+    return table.empty() ? T{} : table[std::clamp<int>(index, 0, table.size() - 1)];
+}
+
 /// A share, which every level adds to.
 float CardEffect(CardType type, int level) {
     return static_cast<float>(level + 1) * (type == CardType::BaseRepair ? 0.005f : 0.03f);
@@ -31,20 +37,22 @@ std::int64_t SharedData::GetCharacterUnlockCostOnCurrentStageByOrder(int order) 
     const std::vector<int>& ids = CurStage().characters;
     if (order < 0 || order >= std::ssize(ids))
         return 0;
-    return _content.characters.GetCharacterData(ids[order], CurrentTimeLineSaveData().timeLineId).unlockCost;
+    return CharacterData(ids[order]).unlockCost;
+}
+
+bool SharedData::IsCharacterOpened(int order) const {
+    return std::ranges::count(CurrentTimeLineSaveData().openedCharacters, order) > 0;
 }
 
 bool SharedData::CanBuyCharacter() const {
-    const std::vector<int>& bought = CurrentTimeLineSaveData().openedCharacters;
     for (int order = 0; order < std::ssize(CurStage().characters); ++order)
-        if (std::ranges::count(bought, order) == 0 &&
-            SaveData.coins >= GetCharacterUnlockCostOnCurrentStageByOrder(order))
+        if (!IsCharacterOpened(order) && SaveData.coins >= GetCharacterUnlockCostOnCurrentStageByOrder(order))
             return true;
     return false;
 }
 
 bool SharedData::CanEvaluate() const {
-    return &CurStage() != &CurrentStages().back() && SaveData.coins >= EvolutionPriceOrCurrentStageEvolutionPrice();
+    return HasNextStage() && SaveData.coins >= EvolutionPriceOrCurrentStageEvolutionPrice();
 }
 
 int SharedData::EvolutionPriceOrCurrentStageEvolutionPrice() const {
@@ -73,9 +81,7 @@ int SharedData::MeatRewardedBonus() const {
     const float multiplier =
         Multipliers[std::clamp<int>(SaveData.playedWithoutUseMeatReward, 0, Multipliers.size() - 1)];
 
-    const std::int64_t unitCost =
-        _content.characters.GetCharacterData(CurStage().characters.at(0), CurrentTimeLineSaveData().timeLineId)
-            .spawnCost;
+    const std::int64_t unitCost = CharacterData(CurStage().characters.at(0)).spawnCost;
     const std::int64_t food =
         std::clamp(unitCost + SaveData.dailyPlayedTimes - UsedMeatRewardedBonusInOneRound, unitCost, 3 * unitCost);
     return RoundToInt(multiplier * static_cast<float>(food));
@@ -92,11 +98,21 @@ bool SharedData::IsSkillOpened(const Skill& skill) const {
 }
 
 int SharedData::GetSkillUnlockCostByCoins(const Skill& skill, int earlierCoinBlocks) const {
-    const std::vector<float>& percents = skill.skillLockedByGoldData.unlockCostPercentPerBlockCount;
-    if (percents.empty())
-        return 0;
-    const double percent = percents[std::clamp<int>(earlierCoinBlocks, 0, percents.size() - 1)];
+    const double percent = EntryAt(skill.skillLockedByGoldData.unlockCostPercentPerBlockCount, earlierCoinBlocks);
     return RoundToInt(GetCharacterUnlockCostOnCurrentStageByOrder(SkillUnlockCostCharacterOrder) * percent / 100);
+}
+
+BlockedSkillData SharedData::BlockOf(const Skill& skill) const {
+    const std::uint32_t uses = SaveData.skillsData.at(skill.id).skillUsedCount;
+    const int earlier = EarlierBlocksOfItsKind(uses);
+    const SkillBlockType type = BlockTypeAfter(uses);
+    if (type == SkillBlockType::CoinsLocked)
+        return {type, GetSkillUnlockCostByCoins(skill, earlier)};
+    if (type == SkillBlockType::RewardedAdLocked)
+        return {type, EntryAt(skill.skillLockedByRewardedAdData.rewardedCounts, earlier)};
+    const SkillLockedByTimeData& byTime = skill.skillLockedByTimeData;
+    return {type, TruncateToInt(EntryAt(byTime.unlockCostPerStage, SaveData.globalStage)),
+            TruncateToInt(EntryAt(byTime.lockTime, earlier))};
 }
 
 bool SharedData::HasSomeSkillToPurchaseUnblockOrEquip() const {
@@ -111,14 +127,10 @@ bool SharedData::CanActOn(const Skill& skill) const {
         return std::cmp_greater_equal(SaveData.crystals, skill.purchaseCost);
     if (!state.isBlocked)
         return true;
-    switch (BlockTypeAfter(state.skillUsedCount)) {
-    case SkillBlockType::TimeLocked: {
-        const auto& costs = skill.skillLockedByTimeData.unlockCostPerStage;
-        return std::cmp_greater_equal(SaveData.crystals,
-                                      costs[std::min<std::size_t>(SaveData.globalStage, costs.size() - 1)]);
-    }
-    case SkillBlockType::CoinsLocked:
-        return SaveData.coins >= GetSkillUnlockCostByCoins(skill, EarlierBlocksOfItsKind(state.skillUsedCount));
+    const BlockedSkillData block = BlockOf(skill);
+    switch (block.blockType) {
+    case SkillBlockType::TimeLocked: return SaveData.crystals >= block.unblockCost;
+    case SkillBlockType::CoinsLocked: return SaveData.coins >= block.unblockCost;
     default: return true;
     }
 }

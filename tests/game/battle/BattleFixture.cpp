@@ -56,7 +56,7 @@ CharacterController& BattleFixture::Spawn(int id, bool isEnemy) {
     if (isEnemy)
         level->SpawnEnemy(id, 1);
     else
-        signalBus.Fire(SpawnCharacterSignal{content.characters.GetCharacterData(id, save.currentTimeLineId)});
+        signalBus.Fire(SpawnCharacterSignal{sharedData.CharacterData(id)});
     return *(isEnemy ? level->ActiveEnemyCharacters() : level->ActivePlayerCharacters()).back();
 }
 

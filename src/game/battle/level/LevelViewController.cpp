@@ -31,7 +31,7 @@ LevelViewController::~LevelViewController() {
 
 void LevelViewController::Init() {
     LevelTimeLineSaveData& progress = _services.sharedData.CurrentTimeLineSaveData();
-    const std::vector<LevelStage>& stages = _services.content.timeLines.timeLines.at(progress.timeLineId).stages;
+    const std::vector<LevelStage>& stages = _services.sharedData.CurrentStages();
     if (progress.enemyStageId == std::ssize(stages))
         progress.enemyStageId = 0;
     _curStage = &stages.at(progress.playerStageId);
@@ -99,9 +99,8 @@ void LevelViewController::Tick() {
 }
 
 void LevelViewController::CalculateGainResourceTime() {
-    const GainResourcesData& food = _curStage->gainResourcesData;
-    const auto level = static_cast<float>(_services.sharedData.CurrentTimeLineSaveData().gainResourceUpgradeLevel);
-    _gainResourceTime = 1 / (food.gainResourceBaseSpeed + food.gainResourcePerUpgradeIncrease * level);
+    const int level = _services.sharedData.CurrentTimeLineSaveData().gainResourceUpgradeLevel;
+    _gainResourceTime = 1 / _curStage->gainResourcesData.SpeedAt(level);
 }
 
 int LevelViewController::CalculateStartMeat() const {
@@ -115,17 +114,12 @@ int LevelViewController::CalculateStartMeat() const {
 }
 
 float LevelViewController::CalculatePlayerBaseHealth() const {
-    const auto level = static_cast<float>(_services.sharedData.CurrentTimeLineSaveData().stageBaseLevel);
-    return _curStage->stageBase.basePlayerHealth + _curStage->stageBase.playerHealthPerLevel * level;
-}
-
-const Character& LevelViewController::CharacterData(int id) const {
-    return _services.content.characters.GetCharacterData(id, _services.sharedData.SaveData.currentTimeLineId);
+    return _curStage->stageBase.PlayerHealthAt(_services.sharedData.CurrentTimeLineSaveData().stageBaseLevel);
 }
 
 void LevelViewController::CreateCharactersPools(const LevelStage& stage, bool isEnemy) {
     for (const int id : stage.characters) {
-        const Character& charData = CharacterData(id);
+        const Character& charData = _services.sharedData.CharacterData(id);
         _view->WarmUp().Add(LoadCharacterClip(_services.resourcesService, charData, isEnemy));
         if (charData.attackType == CharacterAttackType::Ranged)
             _view->WarmUp().Add(_view->Bullets().Take(charData.bulletPrefabReference, isEnemy).GetPicture());
@@ -135,7 +129,7 @@ void LevelViewController::CreateCharactersPools(const LevelStage& stage, bool is
 }
 
 void LevelViewController::SpawnNewCharacter(int id) {
-    const Character& charData = CharacterData(id);
+    const Character& charData = _services.sharedData.CharacterData(id);
     _charactersPool[id].push_back(&_view->CharacterParent().CreateInactive<CharacterController>(
         charData.name, {}, _services, charData, _view->Bullets(),
         std::bind_front(&LevelViewController::OnCharacterDeath, this)));

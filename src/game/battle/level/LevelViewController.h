@@ -43,7 +43,6 @@ private:
     int CalculateStartMeat() const;
     float CalculatePlayerBaseHealth() const;
 
-    const Character& CharacterData(int id) const;
     CharacterList& ActiveCharacters(bool isEnemy) { return isEnemy ? _activeEnemyCharacters : _activePlayerCharacters; }
     void CreateCharactersPools(const LevelStage& stage, bool isEnemy);
     void SpawnNewCharacter(int id);

@@ -49,10 +49,8 @@ void QuestBase::Complete() {
 
 void QuestBase::GiveReward() {
     _rewardTap.Reset();
-    SaveData& save = _context.sharedData.SaveData;
-    save.isFirstQuestCompleted = true;
-    Credit(save.crystals, _questData.rewardCount);
-    Credit(save.totalCrystalsEarnedCount, _questData.rewardCount);
+    _context.sharedData.SaveData.isFirstQuestCompleted = true;
+    _context.sharedData.EarnCrystals(_questData.rewardCount);
     _context.signalBus.Fire<UpdateCurrencySignal>();
     _context.panel.Hide();
 }

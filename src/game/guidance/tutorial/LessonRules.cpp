@@ -2,7 +2,6 @@
 
 #include "engine/base/SignalBus.h"
 #include "game/content/Content.h"
-#include "game/core/Amounts.h"
 #include "game/core/SaveLoadService.h"
 #include "game/core/SharedData.h"
 #include "game/guidance/tutorial/TutorialScreens.h"
@@ -53,7 +52,7 @@ Verdict LessonRules::JudgeBuyCharacter() const {
     const bool ownsAll = owned.size() >= _sharedData.CurStage().characters.size();
     if (_sharedData.SaveData.playedTimes < BattlesBeforeBuyingCharacter || !(_sharedData.CanBuyCharacter() || ownsAll))
         return Verdict::Wait;
-    return std::ranges::count(owned, SecondCharacter) > 0 ? Verdict::Skip : Verdict::Start;
+    return _sharedData.IsCharacterOpened(SecondCharacter) ? Verdict::Skip : Verdict::Start;
 }
 
 Verdict LessonRules::JudgeSkillPurchase(const TutorialScreens& screens) const {
@@ -65,14 +64,13 @@ Verdict LessonRules::JudgeSkillPurchase(const TutorialScreens& screens) const {
 }
 
 void LessonRules::GiveWhatIsMissing(const TutorialData& lesson) {
-    SaveData& save = _sharedData.SaveData;
+    const SaveData& save = _sharedData.SaveData;
     if (lesson.tutorialType != TutorialType::SkillPurchase || save.skillsData[FirstSkill].isPurchased)
         return;
     const std::int64_t missing = std::int64_t{_content.skills.skills[FirstSkill].purchaseCost} - save.crystals;
     if (missing <= 0)
         return;
-    Credit(save.crystals, missing);
-    Credit(save.totalCrystalsEarnedCount, missing);
+    _sharedData.EarnCrystals(missing);
     _saveLoadService.SaveData();
     _signalBus.Fire<UpdateCurrencySignal>();
 }

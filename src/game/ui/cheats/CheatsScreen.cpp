@@ -97,8 +97,7 @@ void CheatsScreen::HookProgressButtons() {
     });
     OnClick(*_plusCrystalsButton, [this] {
         PlaySound(SoundType::UiClick);
-        Credit(Save().crystals, CrystalsPerTap);
-        Credit(Save().totalCrystalsEarnedCount, CrystalsPerTap);
+        _services.sharedData.EarnCrystals(CrystalsPerTap);
         WriteSave();
         Fire<UpdateCurrencySignal>();
     });
@@ -172,7 +171,7 @@ void CheatsScreen::SkipToNextTimeline() {
     if (save.isGameCompleted)
         return;
     save.isCurrentTimeLineCompleted = true;
-    save.globalStage = (save.currentTimeLineId + 1) * SharedData::StagesPerTimeLine - 1;
+    save.globalStage = _services.sharedData.LastGlobalStageOfTimeLine();
     Fire(QuitBattleSignal{_services.sharedData.LevelController->AmountCoinsCollectedBattle});
 }
 

@@ -55,10 +55,9 @@ void WinScreen::Init() {
 }
 
 int WinScreen::FirstEnemyDrop() const {
-    const Content& content = _services.content;
-    const LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
-    const LevelStage& stage = content.timeLines.timeLines[timeLine.timeLineId].stages[timeLine.enemyStageId];
-    return content.characters.GetCharacterData(stage.characters.front(), timeLine.timeLineId).drop;
+    const SharedData& sharedData = _services.sharedData;
+    const LevelStage& stage = sharedData.CurrentStages()[sharedData.CurrentTimeLineSaveData().enemyStageId];
+    return sharedData.CharacterData(stage.characters.front()).drop;
 }
 
 void WinScreen::UpdateTexts() {

@@ -31,9 +31,8 @@ void BaseUpgradeSubScreen::OnEnable() {
 
 void BaseUpgradeSubScreen::InitFoodUpgradeContainer() {
     const SharedData& sharedData = _services.sharedData;
-    const GainResourcesData& food = sharedData.CurStage().gainResourcesData;
     const int level = sharedData.CurrentTimeLineSaveData().gainResourceUpgradeLevel;
-    const float speed = food.gainResourceBaseSpeed + food.gainResourcePerUpgradeIncrease * level;
+    const float speed = sharedData.CurStage().gainResourcesData.SpeedAt(level);
     _foodUpgradeContainer->Init(fmt::format("{}/{}", std::round(speed * 100) / 100, Localize("seconds_count")),
                                 NumberFormatter::FormatNumber(sharedData.FoodGenerationUpgradeCost()),
                                 sharedData.CanUpgradeFoodGeneration());
@@ -41,9 +40,8 @@ void BaseUpgradeSubScreen::InitFoodUpgradeContainer() {
 
 void BaseUpgradeSubScreen::InitHealthUpgradeContainer() {
     const SharedData& sharedData = _services.sharedData;
-    const StageBase& base = sharedData.CurStage().stageBase;
     const int level = sharedData.CurrentTimeLineSaveData().stageBaseLevel;
-    const float health = base.basePlayerHealth + base.playerHealthPerLevel * level;
+    const float health = sharedData.CurStage().stageBase.PlayerHealthAt(level);
     _healthUpgradeContainer->Init(fmt::format("{:.7g}", health),
                                   NumberFormatter::FormatNumber(sharedData.BaseHealthUpgradeCost()),
                                   sharedData.CanUpgradeBaseHealth());
@@ -69,13 +67,9 @@ void BaseUpgradeSubScreen::OnHealthUpgradeClicked() {
 }
 
 bool BaseUpgradeSubScreen::TryPay(int cost) {
-    if (Save().coins < cost) {
-        PlaySound(SoundType::BlockedButtonClick);
-        return false;
-    }
-    PlaySound(SoundType::BuyClick);
-    Save().coins -= cost;
-    return true;
+    const bool paid = _services.sharedData.TrySpendCoins(cost);
+    PlaySound(paid ? SoundType::BuyClick : SoundType::BlockedButtonClick);
+    return paid;
 }
 
 void BaseUpgradeSubScreen::FinishUpgrade(const std::string& eventName, int stage, int level) {

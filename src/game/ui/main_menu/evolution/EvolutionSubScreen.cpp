@@ -1,7 +1,5 @@
 #include "game/ui/main_menu/evolution/EvolutionSubScreen.h"
 
-#include "game/content/Content.h"
-#include "game/core/Amounts.h"
 #include "game/core/DateTimeService.h"
 #include "game/core/NumberFormatter.h"
 #include "game/core/SharedData.h"
@@ -30,18 +28,17 @@ EvolutionSubScreen::EvolutionSubScreen(Node& node, const GameServices& services)
 }
 
 void EvolutionSubScreen::Init() {
-    const LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
-    const std::vector<LevelStage>& stages = _services.content.timeLines.timeLines.at(timeLine.timeLineId).stages;
-    const bool hasNext = timeLine.playerStageId + 1 < std::ssize(stages);
+    const SharedData& sharedData = _services.sharedData;
+    const bool hasNext = sharedData.HasNextStage();
 
     _nextStageContainer->SetActive(hasNext);
     _betweenContainer->SetActive(hasNext);
     _evaluateBlock->SetActive(hasNext);
     _lastStageLabel->SetActive(!hasNext);
 
-    _curStageContainer->Init(_services.sharedData.CurStage());
+    _curStageContainer->Init(sharedData.CurStage());
     if (hasNext) {
-        const LevelStage& next = stages[timeLine.playerStageId + 1];
+        const LevelStage& next = sharedData.CurrentStages()[sharedData.CurrentTimeLineSaveData().playerStageId + 1];
         _nextStageContainer->Init(next);
         _evolutionCost = next.cost;
         UpdatePrice();
@@ -108,8 +105,7 @@ void EvolutionSubScreen::AdvanceSaveToNextStage() {
     const std::int64_t now = _services.dateTimeService.GetTimeStamp();
     save.coins = 0;
     // A cheat can have put it at the timeline's end already, and tables are indexed by it.
-    const int lastOfTimeLine = (save.currentTimeLineId + 1) * SharedData::StagesPerTimeLine - 1;
-    save.globalStage = std::min(save.globalStage + 1, lastOfTimeLine);
+    save.globalStage = std::min(save.globalStage + 1, _services.sharedData.LastGlobalStageOfTimeLine());
     save.currentQuestId = 0;
     save.currentQuestProgress = 0;
     save.lastQuestPickedTime = now;

@@ -14,12 +14,6 @@
 
 namespace {
 
-/// The last entry serves from there on.
-template <class T>
-T Entry(const std::vector<T>& table, int index) {
-    return table[std::min(static_cast<std::size_t>(index), table.size() - 1)];
-}
-
 void ShowPrice(PriceButton& button, std::string_view emoji, std::int64_t price, std::int64_t funds) {
     button.SetPrice(WithEmoji(emoji, NumberFormatter::FormatNumber(price)), funds >= price);
     button.SetInteractable(funds >= price);
@@ -47,19 +41,6 @@ SkillsData& SkillContainer::Record() const {
     return Save().skillsData[_skill.id];
 }
 
-BlockedSkillData SkillContainer::CurrentBlock() const {
-    const std::uint32_t uses = Record().skillUsedCount;
-    const int earlier = EarlierBlocksOfItsKind(uses);
-    const SkillBlockType type = BlockTypeAfter(uses);
-    if (type == SkillBlockType::CoinsLocked)
-        return {type, _services.sharedData.GetSkillUnlockCostByCoins(_skill, earlier)};
-    if (type == SkillBlockType::RewardedAdLocked)
-        return {type, Entry(_skill.skillLockedByRewardedAdData.rewardedCounts, earlier)};
-    const SkillLockedByTimeData& byTime = _skill.skillLockedByTimeData;
-    return {type, TruncateToInt(Entry(byTime.unlockCostPerStage, Save().globalStage)),
-            TruncateToInt(Entry(byTime.lockTime, earlier))};
-}
-
 std::int64_t SkillContainer::SecondsLeft(const BlockedSkillData& block) const {
     return SaturatingAdd(Record().blockTime, block.blockTimeInSeconds - _services.dateTimeService.GetTimeStamp());
 }
@@ -81,14 +62,15 @@ void SkillContainer::LiftBlock() {
 void SkillContainer::UpdateView() {
     const bool reached = _services.sharedData.IsSkillOpened(_skill);
     const bool owned = reached && Record().isPurchased;
-    if (owned && Record().isBlocked && IsServed(CurrentBlock()))
+    const BlockedSkillData block = _services.sharedData.BlockOf(_skill);
+    if (owned && Record().isBlocked && IsServed(block))
         LiftBlock();
     const bool blocked = owned && Record().isBlocked;
     const bool ready = owned && !blocked;
     const bool equipped = Save().equippedSkillId == _skill.id;
 
     _countdown.Cancel();
-    _blockedSkillData = blocked ? CurrentBlock() : BlockedSkillData{};
+    _blockedSkillData = blocked ? block : BlockedSkillData{};
     _skillIconImage->SetActive(reached);
     _lockedContainer->SetActive(!reached);
     _purchaseButton->SetActive(reached && !owned);
@@ -172,9 +154,8 @@ void SkillContainer::OnUnblockButtonClicked() {
             return;
         break;
     case SkillBlockType::CoinsLocked:
-        if (Save().coins < cost)
+        if (!_services.sharedData.TrySpendCoins(cost))
             return;
-        Save().coins -= cost;
         break;
     }
     UnblockBlockedSkill();

@@ -26,7 +26,6 @@ private:
 
     SkillsData& Record() const;
     std::int64_t SecondsLeft(const BlockedSkillData& block) const;
-    BlockedSkillData CurrentBlock() const;
     bool IsServed(const BlockedSkillData& block) const;
     void LiftBlock();
 

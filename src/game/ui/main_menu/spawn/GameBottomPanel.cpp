@@ -34,8 +34,7 @@ void GameBottomPanel::CreateCharactersButtons() {
     const bool isFirstBattle = Save().playedTimes <= 1 && !Save().isGamePlusStarted;
     const int count = static_cast<int>(timeLine.openedCharacters.size());
     for (int index = 0; index < count; ++index) {
-        const int id = unitIds.at(timeLine.openedCharacters[index]);
-        const Character& character = _services.content.characters.GetCharacterData(id, timeLine.timeLineId);
+        const Character& character = _services.sharedData.CharacterData(unitIds.at(timeLine.openedCharacters[index]));
         const Picture portrait = _services.resourcesService.LoadSprite(character.uiSpriteReference, true);
         SpawnCharacterButton& button = AddButton(index, count, character, portrait);
         _whileEnabled += button.Clicked.Subscribe([this, &character] { Fire(SpawnCharacterSignal{character}); });

@@ -22,16 +22,12 @@ Button& CharacterUpgradeContainer::BuyButton() const {
 }
 
 bool CharacterUpgradeContainer::IsOpened() const {
-    return std::ranges::count(_services.sharedData.CurrentTimeLineSaveData().openedCharacters, _position) > 0;
-}
-
-bool CharacterUpgradeContainer::IsAffordable() const {
-    return Save().coins >= _character.unlockCost;
+    return _services.sharedData.IsCharacterOpened(_position);
 }
 
 void CharacterUpgradeContainer::UpdateView() {
     const bool opened = IsOpened();
-    const bool affordable = IsAffordable();
+    const bool affordable = Save().coins >= _character.unlockCost;
     _charNameContainer->SetActive(opened);
     _buyButton->SetActive(!opened);
     _buyButton->SetInteractable(!opened && affordable);

@@ -19,7 +19,6 @@ public:
     void OnBuyClicked(std::function<void()> handler) { OnClick(BuyButton(), std::move(handler)); }
 
     bool IsOpened() const;
-    bool IsAffordable() const;
 
     /// Redraws the card from the save.
     void UpdateView();

@@ -55,7 +55,7 @@ void UpgradesSubScreen::UpdateCards() {
 }
 
 void UpgradesSubScreen::OnCharBuyClicked(CharacterUpgradeContainer& card) {
-    if (card.IsOpened() || !card.IsAffordable()) {
+    if (card.IsOpened() || !_services.sharedData.TrySpendCoins(card.GetCharacter().unlockCost)) {
         PlaySound(SoundType::BlockedButtonClick);
         return;
     }
@@ -63,7 +63,6 @@ void UpgradesSubScreen::OnCharBuyClicked(CharacterUpgradeContainer& card) {
     std::vector<int>& opened = _services.sharedData.CurrentTimeLineSaveData().openedCharacters;
     opened.push_back(card.Position());
     std::ranges::sort(opened);
-    Save().coins -= card.GetCharacter().unlockCost;
 
     card.PlayUnlockAnimation();
     Fire<UpdateCurrencySignal>();

@@ -29,7 +29,7 @@ void UpgradesSubScreen::AddCards() {
     constexpr Vec2 CardSize = CharacterUpgradeContainer::Size;
     int position = 0;
     for (const int id : _services.sharedData.CurStage().characters) {
-        const Character& character = _services.content.characters.GetCharacterData(id, Save().currentTimeLineId);
+        const Character& character = _services.sharedData.CharacterData(id);
         _characterUpgradeContainers.push_back(&_cardsParent->Create<CharacterUpgradeContainer>(
             fmt::format("CharacterUpgradeContainer{}", position), Centered({0, 0}, CardSize), _services, character,
             position));
