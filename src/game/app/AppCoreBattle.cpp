@@ -6,9 +6,13 @@
 #include "game/core/Amounts.h"
 #include "game/core/FlagText.h"
 #include "game/signals/BattleSignals.h"
+#include "game/signals/FlowSignals.h"
 #include "game/ui/result/WinScreen.h"
 
 namespace {
+
+/// Real seconds from the start of a battle, by when the camera has moved in.
+constexpr float LessonDelay = 2.5f;
 
 AnalyticsEventType AttemptEvent(int battlesPlayed) {
     switch (battlesPlayed) {
@@ -32,7 +36,7 @@ void AppCore::OnStartGameSignalReceived() {
 Task AppCore::StartGame() {
     SendAnalyticsOnGameStart();
     _camera.AdjustCamToScene(true);
-    co_await RealSeconds(1);
+    co_await RealSeconds(StartGameSignal::WipeSeconds);
 
     SaveData& save = _sharedData.SaveData;
     LevelTimeLineSaveData& timeLine = _sharedData.CurrentTimeLineSaveData();
@@ -48,7 +52,7 @@ Task AppCore::StartGame() {
     _level->StartGame();
     _sharedData.InGame = true;
     _game.skillsController.UpdateSkillOnFightStarted();
-    _game.tutorialService.CheckTutorial(2.5f);
+    _game.tutorialService.CheckTutorial(LessonDelay);
 }
 
 void AppCore::SendAnalyticsOnGameStart() {

@@ -2,11 +2,17 @@
 
 #include "game/app/SceneInstaller.h"
 #include "game/battle/level/LevelViewController.h"
+#include "game/signals/FlowSignals.h"
 
 namespace {
 
+// World units.
 constexpr float BattleWidth = 14;
 constexpr float MenuWidth = BattleWidth + 3;
+
+// Real seconds.
+constexpr float ZoomSeconds = 2;
+constexpr float BlockedSeconds = 2.3f;
 
 } // namespace
 
@@ -28,7 +34,7 @@ Task CameraFraming::Move(bool moveIn) {
     ui.SwitchInputBlocker(true);
     if (moveIn) {
         ui.ShowScreen(ScreenType::LoadingScreen, false);
-        co_await RealSeconds(1);
+        co_await RealSeconds(StartGameSignal::WipeSeconds);
         ui.HideScreen(ScreenType::LoadingScreen, false);
     }
 
@@ -36,8 +42,8 @@ Task CameraFraming::Move(bool moveIn) {
     ShowWidth(from);
     _zoom.Kill();
     const auto zoom = [this, from, to](float t) { ShowWidth(std::lerp(from, to, t)); };
-    _zoom = _game.runtime.tweener.Play(_game.scene.GetCamera(), RealTime, Progress(2, Ease::InOutQuad, zoom));
-    co_await RealSeconds(2.3f);
+    _zoom = _game.runtime.tweener.Play(_game.scene.GetCamera(), RealTime, Progress(ZoomSeconds, Ease::InOutQuad, zoom));
+    co_await RealSeconds(BlockedSeconds);
 
     if (moveIn)
         _game.sharedData.LevelController->View().ShowBasesHealthBars();

@@ -9,7 +9,19 @@
 #include "game/ui/item_unlock/ItemUnlockScreen.h"
 #include "game/ui/main_menu/tabs/MainButton.h"
 
+namespace {
+
 using Page = MainMenuSubScreenType;
+
+/// The card that the first quest earns, and that opens the cards page.
+constexpr int FirstCardId = 0;
+/// Real seconds before a hint or a lesson: from the load, or from the landing of the last coin if there are coins.
+constexpr float DelayAfterLoad = 1.4f;
+constexpr float DelayAfterCoins = 0.2f;
+constexpr int BattlesBeforeUnitsHint = 2;
+constexpr int BattlesBeforeEvolutionHint = 3;
+
+} // namespace
 
 MenuAnnouncer::MenuAnnouncer(SceneInstaller& game, ResourceGrants& grants)
     : _game(game), _sharedData(game.sharedData), _grants(grants), _tasks(game.runtime.scheduler) {}
@@ -19,23 +31,23 @@ void MenuAnnouncer::Start() {
 }
 
 Task MenuAnnouncer::Announce() {
-    float delay = 1.4f;
+    float delay = DelayAfterLoad;
     if (_sharedData.BufferedCoinsBonus > 0) {
         co_await RealSeconds(_grants.GiveBufferedCoins(_sharedData.BufferedCoinsBonus));
         _game.signalBus.Fire<UpdateAlertImagesSignal>();
-        delay = 0.2f;
+        delay = DelayAfterCoins;
     }
 
-    // That popup checks the tutorial itself when it is closed.
+    // The new timeline's popup checks the tutorial itself when it is closed.
     const bool holdsTutorialBack = _sharedData.SaveData.needShowTimeLineInfoPopup;
     const bool showedPopup = ShowTimeLinePopups();
     _tasks.Start(CheckHintsToShow(delay));
     CheckTabsToUnlock();
 
     const bool earnedFirstCard =
-        _sharedData.SaveData.isFirstQuestCompleted && !_sharedData.SaveData.cardsData[0].isOpened;
+        _sharedData.SaveData.isFirstQuestCompleted && !_sharedData.SaveData.cardsData[FirstCardId].isOpened;
     if (earnedFirstCard) {
-        const CardsData& firstCard = *_game.content.cards.GetCardDataByIntId(0);
+        const CardsData& firstCard = *_game.content.cards.GetCardDataByIntId(FirstCardId);
         OpenCard(firstCard);
         co_await RealSeconds(delay);
         ShowCard(firstCard);
@@ -77,7 +89,7 @@ bool MenuAnnouncer::AnnounceReachedCards() {
 }
 
 void MenuAnnouncer::OpenCard(const CardsData& card) {
-    if (card.intId == 0) {
+    if (card.intId == FirstCardId) {
         _sharedData.OpenBottomSubButtonWithType(Page::Cards);
         _game.signalBus.Fire<UpdateBottomButtonsOpenStatusSignal>();
     }
@@ -147,14 +159,13 @@ Task MenuAnnouncer::CheckHintsToShow(float delay) {
     }
 
     // A player who cannot afford the lesson on buying a unit yet is shown what to save up for.
-    constexpr int BuyCharacterLesson = 2;
     const SaveData& save = _sharedData.SaveData;
-    if (save.tutorialStep != BuyCharacterLesson)
+    if (save.tutorialStep != StepOf(TutorialType::BuyCharacter))
         co_return;
-    const bool showsUnits = save.playedTimes == 2 && !_sharedData.CanBuyCharacter() &&
+    const bool showsUnits = save.playedTimes == BattlesBeforeUnitsHint && !_sharedData.CanBuyCharacter() &&
                             !_sharedData.IsBottomButtonOpened(MainButtonType::Upgrades);
-    const bool showsEvolution =
-        save.playedTimes == 3 && !_sharedData.CanEvaluate() && !_sharedData.IsBottomSubButtonOpened(Page::Evolution);
+    const bool showsEvolution = save.playedTimes == BattlesBeforeEvolutionHint && !_sharedData.CanEvaluate() &&
+                                !_sharedData.IsBottomSubButtonOpened(Page::Evolution);
     if (!showsUnits && !showsEvolution)
         co_return;
     _sharedData.OpenBottomMainButtonWithType(MainButtonType::Upgrades);

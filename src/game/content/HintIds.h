@@ -9,4 +9,5 @@ inline constexpr int UpgradesTabForEvolution = 2;
 inline constexpr int EvolutionSubTab = 3;
 inline constexpr int FirstCardShowButton = 4;
 inline constexpr int ShopTab = 5;
+inline constexpr int Count = 6;
 } // namespace HintIds

@@ -2,6 +2,13 @@
 
 #include "engine/base/RecordVisitor.h"
 
+namespace {
+
+/// Without `None`.
+constexpr std::uint32_t KindsOfBlock = 3;
+
+} // namespace
+
 void SkillLockedByGoldData::Fields(RecordVisitor& field) {
     field("unlockCostPercentPerBlockCount", unlockCostPercentPerBlockCount);
 }
@@ -44,9 +51,9 @@ const Skill* SkillsDataSO::Find(int id) const {
 }
 
 SkillBlockType BlockTypeAfter(std::uint32_t skillUsedCount) {
-    return static_cast<SkillBlockType>(skillUsedCount % 3 + 1);
+    return static_cast<SkillBlockType>(skillUsedCount % KindsOfBlock + 1);
 }
 
 int EarlierBlocksOfItsKind(std::uint32_t skillUsedCount) {
-    return skillUsedCount == 0 ? 0 : static_cast<int>((skillUsedCount - 1) / 3);
+    return skillUsedCount == 0 ? 0 : static_cast<int>((skillUsedCount - 1) / KindsOfBlock);
 }

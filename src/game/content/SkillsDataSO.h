@@ -80,7 +80,7 @@ struct BlockedSkillData {
 struct SkillsDataSO {
     std::vector<Skill> skills;
 
-    /// Null when there is no such skill, as for the -1 of an empty slot.
+    /// Null when there is no such skill, as for `SaveData::NoSkill`.
     const Skill* Find(int id) const;
 
     void Fields(RecordVisitor& field);

@@ -1,11 +1,27 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 class RecordVisitor;
 
 enum class TutorialType { UpgradeMeatProduction, BuyCharacter, Evolution, SkillPurchase, SkillUse, TapPlay };
+
+/// Saves know the lessons by their places in this order, so the catalogue must keep to it.
+inline constexpr std::array LessonOrder{TutorialType::TapPlay,       TutorialType::UpgradeMeatProduction,
+                                        TutorialType::BuyCharacter,  TutorialType::Evolution,
+                                        TutorialType::SkillPurchase, TutorialType::SkillUse};
+
+/// The `SaveData::tutorialStep` at which the lesson is the next one.
+constexpr int StepOf(TutorialType lesson) {
+    return static_cast<int>(std::ranges::find(LessonOrder, lesson) - LessonOrder.begin());
+}
+
+/// What the lessons have the player buy: a skill by its id, and a unit by its position in the stage.
+inline constexpr int TaughtSkillId = 0;
+inline constexpr int TaughtCharacterOrder = 1;
 
 /// Whether a lesson starts out of battle or in one.
 enum class TutorialStartType { OnExitToMainMenu, OnGameStart };

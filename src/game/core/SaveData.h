@@ -93,6 +93,8 @@ struct BottomSubButtonsSaveData {
 /// The names and the order of the fields are the stored format. A field that ends in `Time` or `TimeStamp` is a stamp
 /// of `DateTimeService`, with 0 for never. Raise amounts and counters with `Credit`.
 struct SaveData {
+    static constexpr int NoSkill = -1;
+
     /// Raised by one for each migration step.
     int version = 0;
     bool music = false;
@@ -107,7 +109,7 @@ struct SaveData {
     std::vector<CharacterUpgradeSaveData> characterUpgradesData;
     /// By skill id.
     std::vector<SkillsData> skillsData;
-    /// -1 for none.
+    /// Or `NoSkill`.
     int equippedSkillId = 0;
     /// Battles ended since the last evolution, minus one.
     int stageTry = 0;

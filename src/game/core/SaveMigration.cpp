@@ -36,8 +36,8 @@ void SaveMigration::Migrate1() {
     _save.currentTimeLine.isOpened = true;
     _save.globalStage = _save.currentTimeLine.playerStageId;
     _save.timeLinesData = {_save.currentTimeLine, _initData.timeLinesData.at(1), _initData.timeLinesData.at(2)};
-    if (_save.skillsData.size() < 8)
-        _save.skillsData.resize(8);
+    if (_save.skillsData.size() < NewSkillIndex)
+        _save.skillsData.resize(NewSkillIndex);
     for (const int id : {5, 6, 7})
         _save.skillsData[id] = _initData.skillsData.at(id);
     _save.isCurrentTimeLineCompleted = false;

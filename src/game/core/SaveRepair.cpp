@@ -131,7 +131,7 @@ private:
 
     void RepairSkillsAndCards() {
         if (static_cast<std::size_t>(_save.equippedSkillId) >= _save.skillsData.size())
-            Set("equippedSkillId", _save.equippedSkillId, -1);
+            Set("equippedSkillId", _save.equippedSkillId, SaveData::NoSkill);
         for (SkillsData& skill : _save.skillsData)
             Clamp(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime, 0, LastTimeStamp);
         for (const CardsData& card : _content.cards.cardsData)

@@ -3,7 +3,10 @@
 // What moves the game from one state to the next.
 
 /// The player starts a battle.
-struct StartGameSignal {};
+struct StartGameSignal {
+    /// Real seconds from the signal until the battle takes the menu's place, behind the loading wipe.
+    static constexpr float WipeSeconds = 1;
+};
 
 /// The player leaves a battle for the menu.
 struct QuitBattleSignal {

@@ -90,7 +90,7 @@ void SkillsController::RecordUse(const Skill& skill) {
     record.isBlocked = true;
     record.rewardedViewedCount = 0;
     record.blockTime = _dateTimeService.GetTimeStamp();
-    save.equippedSkillId = -1;
+    save.equippedSkillId = SaveData::NoSkill;
     _saveLoadService.SaveData();
     _analyticsService.SendCustomAnalyticsEvent(
         "skill_used",

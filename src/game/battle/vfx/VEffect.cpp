@@ -7,6 +7,7 @@
 #include "engine/widgets/Image.h"
 #include "game/battle/level/SortingOrders.h"
 #include "game/core/ResourcesService.h"
+#include "game/signals/GiveResourcesWithAnimationSignal.h"
 
 VEffect::VEffect(Node& node, const EffectTemplate& look, ResourcesService& resources)
     : Component(node), _look(look), _duration(look.duration) {
@@ -66,7 +67,7 @@ void CoinEffect::ShowCoinEffect(Vec2 startPosition, Vec2 endPos, std::function<v
 }
 
 void CoinEffect::ShowMenuEffect(float delay, Vec2 endPos, std::function<void()> onLanded) {
-    constexpr float LegSeconds = 0.5f;
+    constexpr float LegSeconds = GiveResourcesWithAnimationSignal::EffectFlyDuration / 2;
     Node& node = GetNode();
     Random& random = GetRuntime().random;
     const Vec2 direction = random.InsideUnitCircle();

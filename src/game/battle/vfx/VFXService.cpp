@@ -9,13 +9,7 @@
 #include "game/core/ResourcesService.h"
 #include "game/core/SharedData.h"
 #include "game/signals/EffectSignals.h"
-
-namespace {
-
-/// Real seconds from one piece of a menu fly-in to the next.
-constexpr float MenuStagger = 0.05f;
-
-} // namespace
+#include "game/signals/GiveResourcesWithAnimationSignal.h"
 
 VFXService::VFXService(Scene& scene, SignalBus& signalBus, SharedData& sharedData, ResourcesService& resourcesService)
     : _scene(scene), _signalBus(signalBus), _sharedData(sharedData), _resourcesService(resourcesService) {}
@@ -81,7 +75,7 @@ void VFXService::ShowCoinVFX(Vec2 position, int coinsCount) {
 void VFXService::ShowMenuVFX(VFXType type, int count, const Node& counter) {
     for (int i = 0; i < count; ++i) {
         auto& piece = static_cast<CoinEffect&>(Take(type));
-        piece.ShowMenuEffect(MenuStagger * i, counter.GlobalPosition(),
+        piece.ShowMenuEffect(GiveResourcesWithAnimationSignal::EffectsInterval * i, counter.GlobalPosition(),
                              [this, &piece, type] { EnqueueEffect(piece, type); });
     }
 }

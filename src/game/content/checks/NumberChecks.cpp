@@ -1,5 +1,6 @@
 #include "game/content/Content.h"
 #include "game/content/DataFiles.h"
+#include "game/content/HintIds.h"
 #include "game/content/checks/ContentChecks.h"
 #include "game/content/checks/UnitChecks.h"
 
@@ -160,14 +161,11 @@ void CheckDayReward(Place place, const DailyRewardSO& reward) {
 }
 
 void CheckTutorial(Place file, const TutorialDataSO& tutorial) {
-    // Saves and screens know the lessons by their numbers.
-    using enum TutorialType;
-    constexpr std::array Order{TapPlay, UpgradeMeatProduction, BuyCharacter, Evolution, SkillPurchase, SkillUse};
-    if (!file.Length("tutorialDatas", tutorial.tutorialDatas.size(), Order.size()))
+    if (!file.Length("tutorialDatas", tutorial.tutorialDatas.size(), LessonOrder.size()))
         return;
     file.Each("tutorialDatas", tutorial.tutorialDatas, [&](Place item, const TutorialData& lesson, int index) {
-        if (lesson.tutorialType != Order[index])
-            item.Report("tutorialType", fmt::format("must be {}", ToString(Order[index])));
+        if (lesson.tutorialType != LessonOrder[index])
+            item.Report("tutorialType", fmt::format("must be {}", ToString(LessonOrder[index])));
         item.NotNegative("startDelay", lesson.startDelay);
         item.NotEmpty("tutorialSteps", lesson.tutorialSteps);
         item.Each("tutorialSteps", lesson.tutorialSteps,
@@ -176,8 +174,7 @@ void CheckTutorial(Place file, const TutorialDataSO& tutorial) {
 }
 
 void CheckHints(Place file, const HintsDataSO& hints) {
-    constexpr std::size_t HintCount = 6;
-    file.Length("hintsData", hints.hintsData.size(), HintCount);
+    file.Length("hintsData", hints.hintsData.size(), HintIds::Count);
     file.Each("hintsData", hints.hintsData, [](Place item, const HintData& hint, int index) {
         item.Equal("id", hint.id, index);
         item.Require(!hint.pauseOnHintShow, "pauseOnHintShow", "would outlast a cancelled popup and hold the game");

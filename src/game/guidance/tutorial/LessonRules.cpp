@@ -11,9 +11,6 @@ namespace {
 
 using Verdict = LessonRules::Verdict;
 
-constexpr int FirstSkill = 0;
-/// The position in the stage of the unit that the player is taught to buy.
-constexpr int SecondCharacter = 1;
 constexpr int BattlesBeforeBuyingCharacter = 3;
 
 Verdict StartIf(bool condition) {
@@ -52,22 +49,22 @@ Verdict LessonRules::JudgeBuyCharacter() const {
     const bool ownsAll = owned.size() >= _sharedData.CurStage().characters.size();
     if (_sharedData.SaveData.playedTimes < BattlesBeforeBuyingCharacter || !(_sharedData.CanBuyCharacter() || ownsAll))
         return Verdict::Wait;
-    return _sharedData.IsCharacterOpened(SecondCharacter) ? Verdict::Skip : Verdict::Start;
+    return _sharedData.IsCharacterOpened(TaughtCharacterOrder) ? Verdict::Skip : Verdict::Start;
 }
 
 Verdict LessonRules::JudgeSkillPurchase(const TutorialScreens& screens) const {
     const SaveData& save = _sharedData.SaveData;
-    if (save.skillsData[FirstSkill].isPurchased && save.equippedSkillId == FirstSkill)
+    if (save.skillsData[TaughtSkillId].isPurchased && save.equippedSkillId == TaughtSkillId)
         return Verdict::Skip;
-    return StartIf(screens.IsAnnouncingSkill(FirstSkill) &&
-                   _sharedData.IsSkillOpened(_content.skills.skills[FirstSkill]));
+    return StartIf(screens.IsAnnouncingSkill(TaughtSkillId) &&
+                   _sharedData.IsSkillOpened(_content.skills.skills[TaughtSkillId]));
 }
 
 void LessonRules::GiveWhatIsMissing(const TutorialData& lesson) {
     const SaveData& save = _sharedData.SaveData;
-    if (lesson.tutorialType != TutorialType::SkillPurchase || save.skillsData[FirstSkill].isPurchased)
+    if (lesson.tutorialType != TutorialType::SkillPurchase || save.skillsData[TaughtSkillId].isPurchased)
         return;
-    const std::int64_t missing = std::int64_t{_content.skills.skills[FirstSkill].purchaseCost} - save.crystals;
+    const std::int64_t missing = std::int64_t{_content.skills.skills[TaughtSkillId].purchaseCost} - save.crystals;
     if (missing <= 0)
         return;
     _sharedData.EarnCrystals(missing);

@@ -65,7 +65,7 @@ Task TutorialService::Check(float delay) {
     }
 }
 
-// That screen checks the tutorial again once it has paid.
+// The calendar checks the tutorial again once it has paid.
 bool TutorialService::TryShowDailyRewardBeforeTutorial() {
     if (_sharedData.InGame || !_dailyRewardService.CanClaim() ||
         _screens->HasActiveScreensExcept(ScreenType::MainMenuScreen))

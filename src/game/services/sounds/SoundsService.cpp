@@ -28,6 +28,7 @@ void SoundsService::Dispose() {
 }
 
 void SoundsService::PlaySound(SoundType type, bool randomPitch) {
+    constexpr float LowestPitch = 0.8f, HighestPitch = 1.2f;
     if (!_sharedData.SaveData.sounds || type == SoundType::None)
         return;
     _runtime.log.Info("Playing sound {}", ToString(type));
@@ -41,7 +42,7 @@ void SoundsService::PlaySound(SoundType type, bool randomPitch) {
     _audioSourcesPool.pop_front();
     source->SetClip(clip);
     source->SetVolume(VolumeOf(type));
-    source->SetPitch(randomPitch ? _runtime.random.Range(0.8f, 1.2f) : 1);
+    source->SetPitch(randomPitch ? _runtime.random.Range(LowestPitch, HighestPitch) : 1);
     source->Play();
     _tasks.After(GameSeconds(clip.Length()), [this, source] {
         source->SetClip({});

@@ -94,8 +94,7 @@ void MainMenuScreen::OnStartGameSignalReceived() {
 }
 
 Task MainMenuScreen::OnStartGameSignalReceivedAsync() {
-    // The panels change places behind the loading wipe.
-    co_await RealSeconds(1);
+    co_await RealSeconds(StartGameSignal::WipeSeconds);
     _mainBottomPanel->Hide();
     _gameBottomPanel->Show();
     _speedBoostWidgetController->OnLevelStarted();

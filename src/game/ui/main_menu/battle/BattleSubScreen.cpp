@@ -16,6 +16,11 @@ namespace {
 
 constexpr int FirstBattleWithMeatOffer = 3;
 
+/// Real seconds until food is offered again in a battle.
+float MeatOfferRest(int adsWatched) {
+    return 5 + 2.0f * static_cast<float>(adsWatched);
+}
+
 } // namespace
 
 BattleSubScreen::BattleSubScreen(Node& node, const GameServices& services) : MainMenuSubScreenBase(node, services) {
@@ -101,9 +106,9 @@ void BattleSubScreen::PutPlayButtonAway() {
 }
 
 Task BattleSubScreen::AfterPlayButtonClickedDelayedActions() {
-    // The battle is counted only when it starts, a second from now.
+    // The battle is counted only when it starts, behind the wipe.
     _fightSplash->Play(SaturatingAdd(Save().playedTimes, 1));
-    co_await RealSeconds(1);
+    co_await RealSeconds(StartGameSignal::WipeSeconds);
     _coinsCollected->Show();
     InitRewardedMeatButton();
 }
@@ -119,7 +124,7 @@ void BattleSubScreen::InitRewardedMeatButton() {
     if (const int watched = _services.sharedData.UsedMeatRewardedBonusInOneRound; watched == 0)
         show();
     else
-        _showRewardedMeatButtonTween = GetNode().Play(RealTime, Interval(2.0f * watched + 5).OnComplete(show));
+        _showRewardedMeatButtonTween = GetNode().Play(RealTime, Interval(MeatOfferRest(watched)).OnComplete(show));
 }
 
 void BattleSubScreen::OnRewardedMeatButtonClicked() {

@@ -7,7 +7,7 @@
 /// Pays crystals for every second watched ad, and then rests for half a day.
 class RewardedWatchShopButton : public ShopButton {
 public:
-    static constexpr int RewardCooldownSeconds = 43200;
+    static constexpr int RewardCooldownSeconds = 12 * 60 * 60;
     static constexpr int WatchNeededForReward = 2;
     static constexpr int DefaultRewardCount = 15;
 

@@ -38,7 +38,9 @@ void ShopSubscreen::OnCoinsButtonClicked(const CoinsShopButton& pack) {
 }
 
 void ShopSubscreen::OnAdsShopButtonClicked() {
-    _services.adsService.ShowRewarded({RewardedAdPlacementType::ShopCrystals, 5});
+    // The count is only reported with the ad; the offer decides what it pays.
+    constexpr int ReportedCount = 5;
+    _services.adsService.ShowRewarded({RewardedAdPlacementType::ShopCrystals, ReportedCount});
 }
 
 void ShopSubscreen::ReInitCoinButtons() {

@@ -1,6 +1,7 @@
 #include "game/ui/main_menu/skills/SkillContainer.h"
 
 #include "engine/scene/Runtime.h"
+#include "game/content/TutorialDataSO.h"
 #include "game/core/Amounts.h"
 #include "game/core/DateTimeService.h"
 #include "game/core/NumberFormatter.h"
@@ -31,7 +32,7 @@ SkillContainer::SkillContainer(Node& node, const GameServices& services, const S
         OnSkillSelected(_skill);
         Celebrate();
     });
-    if (skill.id == 0) {
+    if (skill.id == TaughtSkillId) {
         AddTutorialTarget("TapOnSkillPurchaseButton", *_purchaseButton);
         AddTutorialTarget("TapOnSkillEquipButton", *_choseButton);
     }

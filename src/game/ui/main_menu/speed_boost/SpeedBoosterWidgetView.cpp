@@ -31,7 +31,8 @@ void SpeedBoosterWidgetView::UpdateEstimateTime(int estimateTime) {
 }
 
 void SpeedBoosterWidgetView::ShowBounceAnimation() {
-    _inActiveContainer->Play(GameTime, AttentionBounce(*_inActiveContainer).Delayed(2.5f));
+    constexpr float Delay = 2.5f;
+    _inActiveContainer->Play(GameTime, AttentionBounce(*_inActiveContainer).Delayed(Delay));
 }
 
 void SpeedBoosterWidgetView::OnEnable() {

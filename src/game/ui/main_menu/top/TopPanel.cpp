@@ -1,6 +1,7 @@
 #include "game/ui/main_menu/top/TopPanel.h"
 
 #include "engine/widgets/Label.h"
+#include "game/content/TutorialDataSO.h"
 #include "game/core/NumberFormatter.h"
 #include "game/core/SharedData.h"
 #include "game/signals/FlowSignals.h"
@@ -30,6 +31,6 @@ void TopPanel::OnEnable() {
 
 void TopPanel::OnGameStart() {
     // The first battles cannot be left. A new game plus has no lessons, so its step never moves.
-    _settingsButton->SetActive(Save().tutorialStep > 1 || Save().isGamePlusStarted);
+    _settingsButton->SetActive(Save().tutorialStep >= StepOf(TutorialType::BuyCharacter) || Save().isGamePlusStarted);
     _ribbon->SetActive(false);
 }

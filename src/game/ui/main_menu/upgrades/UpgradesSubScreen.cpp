@@ -28,7 +28,7 @@ void UpgradesSubScreen::Init() {
     for (CharacterUpgradeContainer* card : _characterUpgradeContainers) {
         card->OnBuyClicked([this, card] { OnCharBuyClicked(*card); });
         // The first unit that is for sale, also for a player who put the lesson off until a later stage.
-        if (card->Position() == 1)
+        if (card->Position() == TaughtCharacterOrder)
             AddTutorialTarget("TapOnBuyCharacter", card->BuyButton());
     }
 }
