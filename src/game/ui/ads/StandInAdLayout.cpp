@@ -6,7 +6,7 @@ void StandInAd::BuildLayout() {
     Node& screen = GetNode();
     screen.Create<Image>("Backdrop", Fill(), Rgb(0x1d2b53));
     Node& safeArea = screen.Create<SafeAreaHandler>("", Fill()).GetNode();
-    AddRays(safeArea, Centered({0, 0}, {1100, 1100}), Rgb(0x3d9bff, 0.35f));
+    AddRays(safeArea, Centered({0, 0}, {1100, 1100}), WithAlpha(Theme::Blue, 0.35f));
     _closeButton =
         &AddIconButton(safeArea, "CloseButton", At(Anchor::TopRight, {-60, -58}, {88, 88}), ButtonColor::Red, "cross");
 
@@ -21,7 +21,7 @@ void StandInAd::BuildLayout() {
     const Picture disc = UiPicture(screen, "frames/disc");
     Node& rim = _waiting->Create<Image>("Rim", Dial, disc, ImageFit::Stretch, Theme::Ink).GetNode();
     rim.Create<Image>("Track", Fill(7), disc, ImageFit::Stretch, Theme::Locked);
-    _dial = &rim.Create<Image>("Dial", Fill(7), disc, ImageFit::Stretch, Rgb(0x6fd648));
+    _dial = &rim.Create<Image>("Dial", Fill(7), disc, ImageFit::Stretch, Theme::Green);
     _dial->SetFillMethod(FillMethod::Radial);
     rim.Create<Image>("Hub", Fill(36), disc, ImageFit::Stretch, Theme::Plum);
     _secondsLabel = &AddLabel(rim, "SecondsLabel", Fill(), Theme::Outlined(110));

@@ -26,7 +26,7 @@ int AnnouncementScreen::TimeLineNumber() const {
 }
 
 void AnnouncementScreen::OnEnable() {
-    Listen<LocalizationChangedSignal>([this] { UpdateLabels(); });
+    Listen<LocalizationChangedSignal>(this, &AnnouncementScreen::UpdateLabels);
 }
 
 void AnnouncementScreen::UpdateLabels() {

@@ -16,7 +16,7 @@ void AddStars(Node& picture) {
     for (const auto& [position, size, pulseSeconds] : Stars) {
         Node& star = AddIcon(picture, "star", Centered(position, Vec2{size})).GetNode();
         star.SetRotation(position.x < 0 ? 16 : -16);
-        star.Add<LoopingMotion>(RealTime, ScaleTo(star, 1.15f, pulseSeconds, Ease::InOutSine), Motion::LoopType::Yoyo);
+        AddPulse(star, 1.15f, pulseSeconds);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "game/core/ResourcesService.h"
 #include "game/services/daily_reward/DailyRewardService.h"
+#include "game/signals/RefreshSignals.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ DailyRewardDayView::DailyRewardDayView(Node& node, const GameServices& services)
 
 void DailyRewardDayView::OnEnable() {
     UpdateTitle();
-    _whileEnabled += _services.localization.Changed.Subscribe([this] {
+    Listen<LocalizationChangedSignal>([this] {
         UpdateTitle();
         UpdateItems();
     });

@@ -1,4 +1,3 @@
-#include "engine/scene/NodeMotions.h"
 #include "game/ui/daily_reward/DailyRewardDayView.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/kit/LoopingMotion.h"
@@ -44,7 +43,7 @@ void DailyRewardDayView::BuildClaimButton() {
     Node& plate = _claimButton->Face()
                       .Create<Image>("Plate", At(Anchor::Bottom, {0, 32}, {184, 64}), green, NineSlice{36})
                       .GetNode();
-    plate.Add<LoopingMotion>(RealTime, ScaleTo(plate, 1.07f, 0.5f, Ease::InOutSine), Motion::LoopType::Yoyo);
+    AddPulse(plate, 1.07f, 0.5f);
     AddLabel(plate, "Label", Fill(12, 4, 12, 12), Theme::Outlined(30), "daily_reward.claim");
 }
 

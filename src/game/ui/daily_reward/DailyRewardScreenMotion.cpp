@@ -13,7 +13,7 @@ constexpr float ClaimedCardCenterScale = 1.3f;
 constexpr float ClaimedCardCenterHoldDuration = 0.21f;
 constexpr float ClaimButtonHideDuration = 0.14f;
 
-Motion PopIn(Node& node) {
+Motion GrowIn(Node& node) {
     return Progress(SegmentShowDuration, Ease::OutCubic,
                     [&node](float t) { node.SetScale(std::lerp(SegmentMinScale, 1.0f, t)); });
 }
@@ -59,7 +59,7 @@ void DailyRewardScreen::PlayShowAnimation(bool instant) {
         if (!segment.Rect->IsActive())
             continue;
         segment.Rect->SetScale(0);
-        show.Insert(start, PopIn(*segment.Rect));
+        show.Insert(start, GrowIn(*segment.Rect));
         start += SegmentsInterval;
     }
     PlaySequence(std::move(show));

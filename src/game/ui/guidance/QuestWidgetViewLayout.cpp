@@ -28,7 +28,7 @@ void QuestWidgetView::BuildLayout() {
                                                                .frameColor = Theme::Ink,
                                                                .frameWidth = 3,
                                                                .backColor = Theme::Plum,
-                                                               .frontColor = Rgb(0x6fd648),
+                                                               .frontColor = Theme::Green,
                                                                .timeBase = RealTime});
 
     const Placement rewardPlace = At(Anchor::Right, {-RewardWidth / 2 - 13, -4}, {RewardWidth, 76});

@@ -1,4 +1,3 @@
-#include "engine/scene/NodeMotions.h"
 #include "game/ui/item_unlock/ItemUnlockScreen.h"
 #include "game/ui/kit/Decor.h"
 #include "game/ui/kit/LoopingMotion.h"
@@ -31,7 +30,7 @@ void ItemUnlockScreen::BuildLayout() {
     _fakeItemImage->GetNode().Add<LoopingMotion>(RealTime, Echo(_fakeItemImage->GetNode()));
     _itemImage = &stage.Create<Image>("ItemImage", icon);
     Node& item = _itemImage->GetNode();
-    item.Add<LoopingMotion>(RealTime, ScaleTo(item, 1.07f, 1, Ease::InOutSine), Motion::LoopType::Yoyo);
+    AddPulse(item, 1.07f, 1);
     AddTwinkles(stage, {0, 0});
 
     _titleLabel = &AddLabel(panel, "TitleLabel", TopBand(66, 444, 36), Theme::Outlined(48, Theme::Gold));

@@ -20,3 +20,7 @@ private:
     Vec2 _restScale;
     float _restRotation;
 };
+
+/// Makes the node swell to `scale` in `seconds` of real time and shrink back, for as long as it is shown.
+void AddPulse(Node& node, Vec2 scale, float seconds);
+void AddPulse(Node& node, float scale, float seconds);

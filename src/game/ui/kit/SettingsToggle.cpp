@@ -6,7 +6,6 @@
 namespace {
 
 constexpr Placement Track = Centered({0, 0}, {140, 58});
-constexpr Color OnColor = Rgb(0x6fd648);
 constexpr float KnobOffset = 38;
 constexpr float SlideDuration = 0.2f;
 
@@ -14,7 +13,7 @@ constexpr float SlideDuration = 0.2f;
 
 SettingsToggle::SettingsToggle(Node& node)
     : Component(node), _toggleButton(node.Create<Button>("ToggleButton", Fill())),
-      _activeImage(AddTile(_toggleButton.Face(), "ActiveImage", Track, OnColor)),
+      _activeImage(AddTile(_toggleButton.Face(), "ActiveImage", Track, Theme::Green)),
       _inActiveImage(AddTile(_toggleButton.Face(), "InActiveImage", Track, Theme::Locked)),
       _toggleImage(_toggleButton.Face().Create<Image>("ToggleImage", Centered({0, 0}, {76, 76}),
                                                       UiPicture(node, "frames/knob"))) {

@@ -12,6 +12,9 @@ inline constexpr Color Sand = Rgb(0xf0dcb0);
 inline constexpr Color Brown = Rgb(0x7a4a2b);
 inline constexpr Color Gold = Rgb(0xffe27a);
 inline constexpr Color Red = Rgb(0xff5a4e);
+inline constexpr Color Yellow = Rgb(0xffc62e);
+inline constexpr Color Green = Rgb(0x6fd648);
+inline constexpr Color Blue = Rgb(0x3d9bff);
 /// The bars along the bottom of the screen.
 inline constexpr Color Plum = Rgb(0x4a3a72);
 /// Behind a counter that floats over the scene.

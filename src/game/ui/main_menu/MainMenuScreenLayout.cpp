@@ -42,9 +42,7 @@ void MainMenuScreen::BuildLayout() {
     AddPage<EvolutionSubScreen>(safeArea, Evolution, "EvolutionSubScreen", AboveSubTabs);
     AddPage<BaseUpgradeSubScreen>(safeArea, BaseUpgrade, "BaseUpgradeSubScreen", AboveSubTabs);
     AddPage<TimelineSubScreen>(safeArea, Timeline, "TimelineSubScreen", AboveTabs);
-
     AddPage<SkillsSubScreen>(safeArea, Skills, "SkillsSubScreen", AboveSubTabs);
-
     AddPage<CardsSubScreen>(safeArea, Cards, "CardsSubScreen", AboveSubTabs);
     AddPage<ShopSubscreen>(safeArea, Shop, "ShopSubscreen", AboveTabs);
 

@@ -1,4 +1,3 @@
-#include "engine/scene/NodeMotions.h"
 #include "game/ui/kit/Decor.h"
 #include "game/ui/kit/LoopingMotion.h"
 #include "game/ui/kit/PopIn.h"
@@ -19,7 +18,7 @@ void RateUsScreen::BuildLayout() {
     Node& emblem = panel.AddChild("Emblem", At(Anchor::Top, {0, -196}, {200, 200}));
     AddRays(emblem, Centered({0, 0}, {330, 330}));
     Node& heart = AddIcon(emblem, "heart", Fill(8)).GetNode();
-    heart.Add<LoopingMotion>(RealTime, ScaleTo(heart, 1.08f, 0.6f, Ease::InOutSine), Motion::LoopType::Yoyo);
+    AddPulse(heart, 1.08f, 0.6f);
     AddTwinkles(emblem, {0, 0});
     AddLabel(panel, "TextLabel", TopBand(110, 326, 50), Theme::OnCream(34), "rate_us.text");
 

@@ -31,7 +31,6 @@ void SettingsScreen::Init() {
 }
 
 void SettingsScreen::UpdateToggles() {
-
     PlaySound(SoundType::UiClick);
     _musicToggle->SetToggle(Save().music, true);
     _soundsToggle->SetToggle(Save().sounds, true);

@@ -25,8 +25,8 @@ void BaseUpgradeSubScreen::Init() {
 }
 
 void BaseUpgradeSubScreen::OnEnable() {
-    Listen<LocalizationChangedSignal>([this] { Init(); });
-    Listen<UpdateCurrencySignal>([this] { Init(); });
+    Listen<LocalizationChangedSignal>(this, &BaseUpgradeSubScreen::Init);
+    Listen<UpdateCurrencySignal>(this, &BaseUpgradeSubScreen::Init);
 }
 
 void BaseUpgradeSubScreen::InitFoodUpgradeContainer() {

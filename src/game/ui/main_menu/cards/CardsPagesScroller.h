@@ -20,9 +20,7 @@ public:
 
     /// Starts on the first page.
     void Init(int pageCount);
-    /// From 0.
-    int CurrentPage() const { return _currentPage; }
-    /// Stops at the first and the last page.
+    /// Pages count from 0. It stops at the first and the last page.
     void SetPage(int pageIndex, bool animate);
     /// Pages go here, side by side, each over an equal share of its width.
     Node& Content() const;

@@ -25,7 +25,7 @@ CardsSubScreen::CardsSubScreen(Node& node, const GameServices& services) : MainM
 }
 
 void CardsSubScreen::OnEnable() {
-    _whileEnabled += _services.localization.Changed.Subscribe(this, &CardsSubScreen::Redraw);
+    Listen<LocalizationChangedSignal>(this, &CardsSubScreen::Redraw);
 }
 
 void CardsSubScreen::OnDisable() {

@@ -47,8 +47,8 @@ void EvolutionSubScreen::Init() {
 }
 
 void EvolutionSubScreen::OnEnable() {
-    Listen<LocalizationChangedSignal>([this] { OnLocalizationChanged(); });
-    Listen<UpdateCurrencySignal>([this] { UpdatePrice(); });
+    Listen<LocalizationChangedSignal>(this, &EvolutionSubScreen::OnLocalizationChanged);
+    Listen<UpdateCurrencySignal>(this, &EvolutionSubScreen::UpdatePrice);
     Listen<ReInitEvolutionSubScreenSignal>([this] {
         Init();
         _curStageContainer->Celebrate();

@@ -1,4 +1,3 @@
-#include "engine/scene/NodeMotions.h"
 #include "engine/widgets/Layouts.h"
 #include "game/ui/kit/Buttons.h"
 #include "game/ui/kit/LoopingMotion.h"
@@ -19,7 +18,7 @@ void EvolutionSubScreen::BuildLayout() {
 
     _betweenContainer = &middle.AddChild("BetweenContainer", Centered({0, 30}, {110, 110}));
     Node& arrow = AddIcon(*_betweenContainer, "evolve", Fill()).GetNode();
-    arrow.Add<LoopingMotion>(RealTime, ScaleTo(arrow, 1.14f, 0.6f, Ease::InOutSine), Motion::LoopType::Yoyo);
+    AddPulse(arrow, 1.14f, 0.6f);
 
     constexpr Placement Foot = BottomBand(196, 34, 36);
     _evaluateBlock = &panel.AddChild("", Foot);

@@ -16,7 +16,7 @@ RewardedWatchShopButton::RewardedWatchShopButton(Node& node, const GameServices&
 }
 
 void RewardedWatchShopButton::OnEnable() {
-    _whileEnabled += _services.localization.Changed.Subscribe(this, &RewardedWatchShopButton::ReInit);
+    Listen<LocalizationChangedSignal>(this, &RewardedWatchShopButton::ReInit);
     ReInit();
 }
 

@@ -11,7 +11,7 @@ public:
         : SidePanelController(view), _services(services) {}
 
     void Init() override;
-    void Dispose() override { _openPressed = {}; }
+    void Dispose() override { _openPressed.Reset(); }
 
 private:
     void OnDailyRewardButtonPressed();

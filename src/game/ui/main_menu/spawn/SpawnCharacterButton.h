@@ -3,7 +3,6 @@
 #include "engine/assets/Picture.h"
 #include "engine/widgets/Button.h"
 
-class Image;
 class Label;
 struct Character;
 

@@ -1,4 +1,3 @@
-#include "engine/scene/NodeMotions.h"
 #include "game/ui/kit/Buttons.h"
 #include "game/ui/kit/LoopingMotion.h"
 #include "game/ui/main_menu/speed_boost/SpeedBoosterWidgetView.h"
@@ -13,6 +12,6 @@ void SpeedBoosterWidgetView::BuildLayout() {
 
     _activeContainer = &AddWell(GetNode(), "ActiveContainer", Fill(0, 4, 0, 6), Theme::Shade).GetNode();
     Node& arrows = AddIcon(*_activeContainer, "speed", At(Anchor::Top, {2, -28}, {50, 50})).GetNode();
-    arrows.Add<LoopingMotion>(RealTime, ScaleTo(arrows, {1.18f, 0.95f}, 0.3f, Ease::InOutSine), Motion::LoopType::Yoyo);
+    AddPulse(arrows, {1.18f, 0.95f}, 0.3f);
     _counterLabel = &AddLabel(*_activeContainer, "CounterLabel", BottomBand(32, 4, 4), Theme::Outlined(24));
 }

@@ -1,6 +1,5 @@
 #include "game/ui/main_menu/tabs/SubButtonsPanel.h"
 
-#include "engine/widgets/Layouts.h"
 #include "game/content/HintIds.h"
 #include "game/signals/HintSignals.h"
 
@@ -8,18 +7,10 @@ SubButtonsPanel::SubButtonsPanel(Node& node, const GameServices& services) : Vie
     using enum MainMenuSubScreenType;
     AddRow({Upgrades, Evolution});
     AddRow({BaseUpgrade, Skills, Cards});
+    for (const SubButtonsContainer& row : _rows)
+        for (SubButton* button : row.subButtons)
+            OnClick(button->GetButton(), [this, button] { OnSubButtonClicked(*button); });
     AddTutorialTarget("TapOnEvolutionSubTab", FindButton(Evolution)->GetButton());
-}
-
-void SubButtonsPanel::AddRow(std::initializer_list<MainMenuSubScreenType> pages) {
-    SubButtonsContainer& row = _rows.emplace_back();
-    row.node = &GetNode().CreateInactive<RowLayout>("Row", Fill(), 12).GetNode();
-    for (const MainMenuSubScreenType page : pages) {
-        const std::string name = fmt::format("SubTab{}", ToString(page));
-        auto& button = row.node->Create<SubButton>(name, Centered({0, 0}, {230, 80}), _services, page);
-        OnClick(button.GetButton(), [this, &button] { OnSubButtonClicked(button); });
-        row.subButtons.push_back(&button);
-    }
 }
 
 void SubButtonsPanel::Show(MainMenuSubScreenType name) {

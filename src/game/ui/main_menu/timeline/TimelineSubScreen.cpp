@@ -25,7 +25,7 @@ void TimelineSubScreen::Init() {
 }
 
 void TimelineSubScreen::OnEnable() {
-    Listen<LocalizationChangedSignal>([this] { UpdateLocalization(); });
+    Listen<LocalizationChangedSignal>(this, &TimelineSubScreen::UpdateLocalization);
 }
 
 void TimelineSubScreen::TurnSlide(int step) {

@@ -21,8 +21,7 @@ void CharacterUpgradeContainer::BuildLayout() {
     // It stands on its pivot, and breathes out of step with its neighbours.
     Node& portrait = card.AddChild("CharacterImage", {.pivot = Anchor::Bottom, .position = {0, -68}});
     _characterImage = &portrait.Add<Image>();
-    portrait.Add<LoopingMotion>(RealTime, ScaleTo(portrait, {0.99f, 1.03f}, 0.9f + 0.13f * _position, Ease::InOutSine),
-                                Motion::LoopType::Yoyo);
+    AddPulse(portrait, {0.99f, 1.03f}, 0.9f + 0.13f * _position);
     _lockImage = &AddIcon(card, "lock", At(Anchor::TopRight, {-38, -40}, {52, 52}));
 
     const Placement foot = BottomBand(100, 14, 12);

@@ -34,9 +34,9 @@ void UpgradesSubScreen::Init() {
 }
 
 void UpgradesSubScreen::OnEnable() {
-    Listen<LocalizationChangedSignal>([this] { UpdateStageName(); });
+    Listen<LocalizationChangedSignal>(this, &UpgradesSubScreen::UpdateStageName);
     // Coins can also arrive while the page is open.
-    Listen<UpdateCurrencySignal>([this] { UpdateCards(); });
+    Listen<UpdateCurrencySignal>(this, &UpgradesSubScreen::UpdateCards);
 }
 
 void UpgradesSubScreen::Hide() {
