@@ -16,26 +16,7 @@ Settings LoadSettings(const Engine& engine, const LaunchOptions& options) {
 } // namespace
 
 SceneInstaller::SceneInstaller(Engine& host, const LaunchOptions& options)
-    : engine(host), settings(LoadSettings(host, options)),
-      content(LoadCheckedContent(host.GetAssets(), localization)), _gameServices{log,
-                                                                                 localization,
-                                                                                 engine.GetStore(),
-                                                                                 engine.GetDevice(),
-                                                                                 settings,
-                                                                                 content,
-                                                                                 signalBus,
-                                                                                 sharedData,
-                                                                                 saveLoadService,
-                                                                                 resourcesService,
-                                                                                 dateTimeService,
-                                                                                 soundsService,
-                                                                                 analyticsService,
-                                                                                 adsService,
-                                                                                 balanceService,
-                                                                                 dailyRewardService,
-                                                                                 skillsController,
-                                                                                 tutorialService,
-                                                                                 hintService} {
+    : engine(host), settings(LoadSettings(host, options)), content(LoadCheckedContent(host.GetAssets(), localization)) {
     try {
         uiService.Build(scene.Canvas(), _gameServices);
         _appCore = std::make_unique<AppCore>(*this, options.cheats);

@@ -86,6 +86,26 @@ public:
     HintService hintService{content.hints, sharedData, signalBus};
 
 private:
-    const GameServices _gameServices;
+    const GameServices _gameServices{
+        .log = log,
+        .localization = localization,
+        .store = engine.GetStore(),
+        .device = engine.GetDevice(),
+        .settings = settings,
+        .content = content,
+        .signalBus = signalBus,
+        .sharedData = sharedData,
+        .saveLoadService = saveLoadService,
+        .resourcesService = resourcesService,
+        .dateTimeService = dateTimeService,
+        .soundsService = soundsService,
+        .analyticsService = analyticsService,
+        .adsService = adsService,
+        .balanceService = balanceService,
+        .dailyRewardService = dailyRewardService,
+        .skillsController = skillsController,
+        .tutorialService = tutorialService,
+        .hintService = hintService,
+    };
     std::unique_ptr<AppCore> _appCore;
 };

@@ -11,13 +11,6 @@ namespace {
 
 using Place = const ContentPlace&;
 
-template <class Tab, class Type>
-void CheckTabs(Place place, std::string_view name, const std::vector<Tab>& tabs, Type Tab::*key) {
-    for (const Type type : EnumValues<Type>())
-        if (std::ranges::count(tabs, type, key) != 1)
-            place.Report(name, fmt::format("must list {} once", ToString(type)));
-}
-
 /// Every list has the records of its catalogue, in their order.
 void CheckShape(Place place, const SaveData& save, const Content& content) {
     place.Equal("version", save.version, SaveMigration::LatestVersion);
@@ -34,8 +27,8 @@ void CheckShape(Place place, const SaveData& save, const Content& content) {
         item.Require(card && card->cardType == state.cardType, "cardType", "must be that of the card with this intId");
     });
     place.Length("cardSlotsData", save.cardSlotsData.size(), content.cards.cardSlotsData.size());
-    CheckTabs(place, "bottomMainButtonsData", save.bottomMainButtonsData, &BottomMainButtonsSaveData::mainButtonType);
-    CheckTabs(place, "bottomSubButtonsData", save.bottomSubButtonsData, &BottomSubButtonsSaveData::subButtonType);
+    place.EachOnce("bottomMainButtonsData", save.bottomMainButtonsData, &BottomMainButtonsSaveData::mainButtonType);
+    place.EachOnce("bottomSubButtonsData", save.bottomSubButtonsData, &BottomSubButtonsSaveData::subButtonType);
 }
 
 } // namespace

@@ -2,9 +2,9 @@
 
 #include "engine/base/Weak.h"
 
-class Node;
-
 // Pointing the player at a control.
+
+class Node;
 
 struct ShowHintSignal {
     int HintId = 0;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/base/Math.h"
-
 #include <vector>
 
 class CharacterController;

@@ -4,7 +4,6 @@
 #include "game/battle/characters/BattleSide.h"
 #include "game/battle/characters/states/CharacterStateBase.h"
 #include "game/battle/level/BattleServices.h"
-#include "game/content/CardType.h"
 #include "game/content/Character.h"
 #include "game/content/StatusEffectType.h"
 

@@ -17,6 +17,7 @@ void CheckNumbers(const Content& content, ContentReport& report);
 void CheckAddresses(const Content& content, const AssetFolder& assets, ContentReport& report);
 /// Every unit's clip loads, and has the sequences and the frame that its record names.
 void CheckAnimations(const Content& content, Assets& assets, ContentReport& report);
-/// English has the catalogues' keys. Every language has a file with exactly the keys and arguments of English, and can
-/// be drawn with the font.
+/// Every language has a file with exactly the keys and arguments of English, and can be drawn with the font.
+void CheckTranslations(const Localization& localization, const Font& font, ContentReport& report);
+/// English has the catalogues' keys, and `CheckTranslations` holds.
 void CheckTexts(const Content& content, const Localization& localization, const Font& font, ContentReport& report);

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "engine/base/Enum.h"
+
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +47,15 @@ public:
     void Each(std::string_view name, const List& list, Check check) const {
         for (std::size_t index = 0; index < list.size(); ++index)
             check(Item(name, index), list[index], static_cast<int>(index));
+    }
+
+    /// Every value of the enumeration is the key of exactly one item; only `optional` may have none.
+    template <class Item, Enumeration E>
+    void EachOnce(std::string_view name, const std::vector<Item>& list, E Item::*key,
+                  std::optional<std::type_identity_t<E>> optional = {}) const {
+        for (const E value : EnumValues<E>())
+            if (const auto count = std::ranges::count(list, value, key); count > 1 || (count == 0 && value != optional))
+                Report(name, "must list " + std::string(ToString(value)) + " once");
     }
 
     /// An empty `field` means the place itself.

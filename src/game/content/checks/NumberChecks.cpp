@@ -8,14 +8,6 @@ namespace {
 
 using Place = const ContentPlace&;
 
-/// Every value of the enumeration but `optional` is the key of exactly one item.
-template <class Item, Enumeration E>
-void CheckEachOnce(Place place, std::string_view name, const std::vector<Item>& items, E Item::*key, E optional) {
-    for (const E value : EnumValues<E>())
-        if (const auto count = std::ranges::count(items, value, key); count > 1 || (count == 0 && value != optional))
-            place.Report(name, fmt::format("must list {} once", ToString(value)));
-}
-
 void CheckAmounts(Place place, std::string_view name, const auto& amounts) {
     place.NotEmpty(name, amounts);
     place.Require(std::ranges::all_of(amounts, [](double amount) { return amount >= 0; }), name,
@@ -127,7 +119,7 @@ void CheckSkills(Place file, const SkillsDataSO& skills, int globalStages) {
 }
 
 void CheckCards(Place file, const CardsDataSO& cards, int globalStages) {
-    CheckEachOnce(file, "cardsData", cards.cardsData, &CardsData::cardType, CardType::None);
+    file.EachOnce("cardsData", cards.cardsData, &CardsData::cardType, CardType::None);
     file.Each("cardsData", cards.cardsData, [&](Place item, const CardsData& card, int) {
         item.Require(card.cardType != CardType::None, "cardType", "must not be None");
         item.Within("intId", card.intId, 0, cards.cardsData.size() - 1.0);
@@ -188,7 +180,7 @@ void CheckSounds(Place file, const SoundsDataSO& sounds) {
             item.Within("volume", sound.volume, 0, 1);
             all.push_back(sound);
         });
-    CheckEachOnce(file, "", all, &SoundData::type, SoundType::None);
+    file.EachOnce("", all, &SoundData::type, SoundType::None);
 }
 
 } // namespace
@@ -203,8 +195,8 @@ void CheckNumbers(const Content& content, ContentReport& report) {
     CheckTutorial(report.In(DataFiles::Tutorial), content.tutorial);
     CheckHints(report.In(DataFiles::Hints), content.hints);
     CheckSounds(report.In(DataFiles::Sounds), content.sounds);
-    CheckEachOnce(report.In(DataFiles::Analytics), "data", content.analytics.data, &AnalyticsData::eventType,
-                  AnalyticsEventType::None);
+    report.In(DataFiles::Analytics)
+        .EachOnce("data", content.analytics.data, &AnalyticsData::eventType, AnalyticsEventType::None);
 
     const ContentPlace calendar = report.In(DataFiles::DailyRewards);
     calendar.Each("dayRewards", content.dailyRewards.dayRewards,
@@ -213,5 +205,5 @@ void CheckNumbers(const Content& content, ContentReport& report) {
 
     const ContentPlace links = report.In(DataFiles::Links);
     links.NotEmpty("levelsLinks", content.links.levelsLinks);
-    CheckEachOnce(links, "effectsData", content.links.effectsData, &VFXResourceLink::type, VFXType::CoinEffect);
+    links.EachOnce("effectsData", content.links.effectsData, &VFXResourceLink::type, VFXType::CoinEffect);
 }
