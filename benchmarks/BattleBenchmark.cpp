@@ -6,6 +6,7 @@
 #include "game/signals/AdsSignals.h"
 #include "game/signals/BattleSignals.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/SaveEdits.h"
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -17,10 +18,9 @@ constexpr PixelRect Screen{0, 0, Pixels.x, Pixels.y};
 
 PlaytestOptions PastTheLessons() {
     PlaytestOptions options{.launch = {.size = Pixels}};
-    SaveData save = InitialDataSO::Load(ASSETS_DIR, Content::Load(ASSETS_DIR)).initData;
-    save.tutorialStep = 6;
-    save.dailyRewardLastClaimTimeStamp = options.clock;
-    options.stored[SaveLoadService::SavesKey] = WriteRecord(save, StoredFormat);
+    SaveData save = NewGameSave(ASSETS_DIR);
+    MakeVeteran(save, options.clock);
+    options.stored[SaveLoadService::SavesKey] = TextOf(save);
     return options;
 }
 

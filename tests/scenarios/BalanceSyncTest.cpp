@@ -5,7 +5,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
 #include <future>
 
 namespace {
@@ -36,13 +35,12 @@ protected:
     }
 
     void StartWithWebApp() {
-        options.launch.settingsFile = _folder.Path() / "settings.json";
-        std::ofstream(options.launch.settingsFile)
-            << Json{{"balance",
-                     {{"baseAddress", fmt::format("http://127.0.0.1:{}", _loopback.emplace(_server).Port())},
-                      {"downloadUnitsId", "secret-down"},
-                      {"uploadUnitsId", "secret-units"},
-                      {"uploadTimelinesId", "secret-timelines"}}}};
+        const Json settings{{"balance",
+                             {{"baseAddress", fmt::format("http://127.0.0.1:{}", _loopback.emplace(_server).Port())},
+                              {"downloadUnitsId", "secret-down"},
+                              {"uploadUnitsId", "secret-units"},
+                              {"uploadTimelinesId", "secret-timelines"}}}};
+        UseSettings(settings.dump());
         Start();
         _listener = Game().log.Written.Subscribe([this](LogLevel, std::string_view line) {
             EXPECT_THAT(log.emplace_back(line), Not(AnyOf(HasSubstr("secret"), HasSubstr("127.0.0.1"))));
@@ -77,7 +75,6 @@ protected:
     std::vector<std::string> log;
 
 private:
-    TemporaryFolder _folder;
     std::mutex _mutex;
     httplib::Response _download;
     std::map<std::string, std::vector<Json>> _uploads;

@@ -9,16 +9,12 @@
 using testing::EndsWith;
 using testing::HasSubstr;
 
+namespace {
+
 class BattleInterface : public Scenario {
 protected:
     LevelViewController& Level() { return *Game().sharedData.LevelController; }
     MainMenuScreen& Menu() { return Game().uiService.MainMenu(); }
-
-    void LeaveBattle() {
-        Fire<QuitBattleSignal>();
-        Wait(1);
-        WaitForMenu();
-    }
 };
 
 TEST_F(BattleInterface, PlayStartsOneBattleAndHandsTheMenuOver) {
@@ -36,7 +32,7 @@ TEST_F(BattleInterface, PlayStartsOneBattleAndHandsTheMenuOver) {
     EXPECT_FALSE(Player().IsVisible("PlayButton"));
 
     // Leaving in the middle of the splash leaves none of it behind.
-    LeaveBattle();
+    QuitBattle();
     for (const char* name : {"FightLabel", "SpawnButton0", "CoinsCollected", "RewardedMeatButton"})
         EXPECT_FALSE(Player().IsVisible(name)) << name;
     StartBattle();
@@ -63,8 +59,8 @@ TEST_F(BattleInterface, SpawnButtonsFollowTheFoodAndTheUnitsOwned) {
     Start();
     StartBattle();
     EXPECT_FALSE(Player().IsVisible("SpawnButton1"));
-    LeaveBattle();
-    Game().sharedData.CurrentTimeLineSaveData().openedCharacters = {0, 2};
+    QuitBattle();
+    TimeLine().openedCharacters = {0, 2};
     StartBattle();
 
     const Character& heavy = Game().content.characters.GetCharacterData(2, 0);
@@ -97,7 +93,7 @@ TEST_F(BattleInterface, FoodIsOfferedFromTheThirdBattleAndReturnsLaterAfterEachA
     Start([](SaveData& save) { save.playedTimes = 1; });
     StartBattle();
     EXPECT_FALSE(Player().IsVisible("RewardedMeatButton"));
-    LeaveBattle();
+    QuitBattle();
     StartBattle();
     for (const double seconds : {7, 9}) {
         Tap("RewardedMeatButton");
@@ -147,7 +143,7 @@ TEST_F(BattleInterface, TheGiftShowsOnlyInTheMenuOnceTheDailyRewardIsAvailable) 
     Start([](SaveData& save) { save.sessionsCount = 20; });
     StartBattle();
     EXPECT_FALSE(Player().IsVisible("RightSidePanel"));
-    LeaveBattle();
+    QuitBattle();
     Wait(1);
     Tap("DailyRewardWidget/OpenButton");
     EXPECT_TRUE(IsShown(ScreenType::DailyReward));
@@ -182,8 +178,6 @@ TEST_F(BattleInterface, TheResultBanksTwiceWhatItShowsOnce) {
 
 class SpeedBoost : public BattleInterface {
 protected:
-    static constexpr std::int64_t Day = 86400;
-
     float ExtraSpeed() { return Game().sharedData.SpeedBoostTimeScale(); }
 
     void TakeBoost() {
@@ -224,7 +218,7 @@ TEST_F(SpeedBoost, RunsOnThroughTheMenuUntilItsTimeIsUp) {
     TakeBoost();
     EXPECT_EQ(Player().Text("SpeedBoostWidget"), "05m00s");
     EXPECT_EQ(StoredSave().speedBoostTimeUsedTodayTimes, 1);
-    LeaveBattle();
+    QuitBattle();
     EXPECT_EQ(ExtraSpeed(), 0.5f);
     EXPECT_THAT(Player().Text("SpeedBoostWidget"), HasSubstr("04m5"));
 
@@ -249,3 +243,5 @@ TEST_F(SpeedBoost, EndsBehindTheLoadingScreenAndOnAReset) {
         EXPECT_FALSE(Player().IsVisible("SpeedBoostWidget"));
     }
 }
+
+} // namespace

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+namespace {
+
 class Cards : public Scenario {
 protected:
     void Open(const SaveEdit& edit = {}) {
@@ -134,3 +136,5 @@ TEST_F(Cards, ThePagesSnapAndNeverRestHalfWay) {
     ShowPage();
     EXPECT_TRUE(restsOn("Card0"));
 }
+
+} // namespace

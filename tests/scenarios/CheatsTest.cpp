@@ -115,7 +115,7 @@ TEST_F(CheatsTest, TheBattleButtonsNeedALevel) {
     Wait(2);
     Tap("WinButton");
     EXPECT_TRUE(Player().WaitUntil([&] { return IsShown(ScreenType::WinScreen); }, 0.1));
-    EXPECT_EQ(Game().sharedData.CurrentTimeLineSaveData().enemyStageId, 1);
+    EXPECT_EQ(TimeLine().enemyStageId, 1);
 }
 
 TEST_F(CheatsTest, NextTimelineOffersTheSwitchUnlessTheGameIsCompleted) {
@@ -141,7 +141,7 @@ TEST_F(CheatsTest, TheCalendarCanBeSetAndOpened) {
     const std::int64_t lastClaim = Save().dailyRewardLastClaimTimeStamp;
     Tap("DailyRewardNextDayButton");
     Tap("DailyRewardMissDayButton");
-    EXPECT_EQ(Save().dailyRewardLastClaimTimeStamp, lastClaim - 3 * 86'400);
+    EXPECT_EQ(Save().dailyRewardLastClaimTimeStamp, lastClaim - 3 * Day);
     Tap("DailyRewardResetButton");
     EXPECT_THAT(Player().Text("DailyRewardInfoLabel"), EndsWith("never"));
     Tap("DailyRewardOpenButton");

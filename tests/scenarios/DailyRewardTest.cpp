@@ -2,10 +2,10 @@
 #include "game/signals/ScreenSignals.h"
 #include "tests/scenarios/Scenario.h"
 
+namespace {
+
 class RewardCalendar : public Scenario {
 protected:
-    static constexpr int Day = 86400;
-
     void StartWithStreak(int streak, bool isDue, const SaveEdit& edit = {}) {
         Start([&](SaveData& save) {
             save.sessionsCount = 5;
@@ -108,3 +108,5 @@ TEST_F(RewardCalendar, BeingClosedFromOutsideReleasesTheTutorial) {
     Fire<ResetProgressSignal>();
     EXPECT_TRUE(Player().WaitUntil([&] { return Game().tutorialService.IsLessonRunning(); }, 15));
 }
+
+} // namespace

@@ -9,15 +9,14 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::StartsWith;
 
+namespace {
+
 class Flows : public Scenario {
 protected:
     void BeginBattle() {
         Fire<StartGameSignal>();
         Wait(3.5);
     }
-
-    LevelTimeLineSaveData& TimeLine() { return Game().sharedData.CurrentTimeLineSaveData(); }
-    std::optional<std::string> Stored(const char* key) { return Player().GetEngine().GetStore().Get(key); }
 };
 
 TEST_F(Flows, TheFirstStartTakesTheDevicesLanguageAndCountsItself) {
@@ -110,7 +109,7 @@ TEST_F(Flows, NewGamePlusKeepsTheCrystalsAndTheSettingsButton) {
     Fire<GameCompleteResetProgressSignal>();
     WaitForMenu();
     EXPECT_EQ(std::tuple(Save().crystals, Save().coins, Save().globalStage), std::tuple(77, 0, 0));
-    EXPECT_EQ(ReadRecord<SaveData>(*Stored("OldSaves"), StoredFormat).globalStage, 23);
+    EXPECT_EQ(ParseSave(*Stored("OldSaves")).globalStage, 23);
     EXPECT_TRUE(Player().CanTap("TabTimeline"));
     BeginBattle();
     EXPECT_TRUE(Player().CanTap("SettingsButton"));
@@ -186,3 +185,5 @@ TEST_F(Flows, MusicThatStartsSwitchedOffCanBeSwitchedOn) {
     sounds.SwitchMusic(true);
     EXPECT_GT(sounds.MusicSource().Volume() * sounds.AmbienceSource().Volume(), 0);
 }
+
+} // namespace

@@ -42,11 +42,6 @@ protected:
         }
     }
 
-    void QuitBattle() {
-        Fire<QuitBattleSignal>();
-        WaitForMenu();
-    }
-
     bool IsLessonRunning() { return Game().tutorialService.IsLessonRunning(); }
     Node& Control(std::string_view name) { return *Player().Find(name).node; }
 };
@@ -135,7 +130,7 @@ TEST_F(Guidance, ADailyRewardComesBeforeTheLesson) {
     StartAt(UpgradeFood, 0);
     Save().coins = 20;
     Save().playedTimes = Save().sessionsCount = 20;
-    Player().GetDevice().SetLocalTime(options.clock + 86400);
+    Player().GetDevice().SetLocalTime(options.clock + Day);
     ASSERT_TRUE(Game().dailyRewardService.CanClaim());
     Game().tutorialService.CheckTutorial(0);
     EXPECT_FALSE(IsLessonRunning());

@@ -4,6 +4,8 @@
 #include "game/ui/item_unlock/ItemUnlockScreen.h"
 #include "tests/scenarios/Scenario.h"
 
+namespace {
+
 class ItemUnlock : public Scenario {
 protected:
     void Announce(bool isSkill, int itemId) {
@@ -50,3 +52,5 @@ TEST_F(ItemUnlock, TheFirstSkillOpensItsTab) {
     Announce(true, 0);
     EXPECT_TRUE(Game().sharedData.IsBottomSubButtonOpened(MainMenuSubScreenType::Skills));
 }
+
+} // namespace

@@ -13,8 +13,6 @@
 #include "tests/scenarios/Proofreader.h"
 #include "tests/scenarios/Scenario.h"
 
-#include <fstream>
-
 using testing::IsEmpty;
 using Page = MainMenuSubScreenType;
 
@@ -24,7 +22,6 @@ constexpr int TimeLines = 4;
 constexpr int Stages = TimeLines * SharedData::StagesPerTimeLine;
 /// Written "888M", as wide as an amount gets.
 constexpr int Huge = 888'000'000;
-constexpr int Day = 86400;
 
 class Languages : public Scenario {
 protected:
@@ -226,10 +223,7 @@ TEST_P(EveryLanguage, FitsTheDailyGifts) {
 
 TEST_P(EveryLanguage, FitsTheSettingsAndTheQuestions) {
     using enum ScreenType;
-    const TemporaryFolder folder;
-    options.launch.settingsFile = folder.Path() / "settings.json";
-    std::ofstream(options.launch.settingsFile)
-        << R"({"socialLinks": {"website": "https://example.org", "community": "https://example.org/club"}})";
+    UseSettings(R"({"socialLinks": {"website": "https://example.org", "community": "https://example.org/club"}})");
     StartRich(0);
     for (const ScreenType type : {Settings, ChoseLanguageScreen, ResetProgress, ExitGame, EndGameReset, RateUsScreen})
         ReadPopup(type);

@@ -2,8 +2,6 @@
 #include "game/signals/ScreenSignals.h"
 #include "tests/scenarios/Scenario.h"
 
-#include <fstream>
-
 namespace {
 
 using Popups = Scenario;
@@ -29,9 +27,7 @@ TEST_F(Popups, SettingsPauseTheGameAndKeepTheSwitches) {
 }
 
 TEST_F(Popups, OnlyASocialButtonWithALinkShowsAndItOpensTheLink) {
-    const TemporaryFolder folder;
-    options.launch.settingsFile = folder.Path() / "settings.json";
-    std::ofstream(options.launch.settingsFile) << R"({"socialLinks": {"community": "https://example.org/forum"}})";
+    UseSettings(R"({"socialLinks": {"community": "https://example.org/forum"}})");
     Start();
     Tap("SettingsButton");
     EXPECT_FALSE(Player().IsVisible("WebsiteButton"));
@@ -56,7 +52,7 @@ TEST_F(Popups, AChosenLanguageIsKeptAndLeadsBackToThePausedSettings) {
     EXPECT_TRUE(Game().sharedData.IsPaused());
 
     Player().Restart();
-    EXPECT_EQ(Player().GetEngine().GetStore().Get(LanguageKey), "German");
+    EXPECT_EQ(Stored(LanguageKey), "German");
 }
 
 TEST_F(Popups, ProgressIsResetOnlyWhenConfirmed) {

@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int64_t Day = 86400;
-
 class Quests : public Scenario {
 protected:
     void StartOnQuest(int id, int progress, int globalStage = 0) {
@@ -20,10 +18,7 @@ protected:
     }
 
     std::vector<QuestData>& List() {
-        return Game()
-            .content.timeLines.timeLines[0]
-            .stages[Game().sharedData.CurrentTimeLineSaveData().playerStageId]
-            .dailyQuests;
+        return Game().content.timeLines.timeLines[0].stages[TimeLine().playerStageId].dailyQuests;
     }
 
     /// Puts another quest in the first place of the list, and starts it.

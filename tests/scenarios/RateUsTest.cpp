@@ -1,6 +1,8 @@
 #include "game/signals/ScreenSignals.h"
 #include "tests/scenarios/Scenario.h"
 
+namespace {
+
 class RateUs : public Scenario {
 protected:
     void SetUp() override {
@@ -37,3 +39,5 @@ TEST_F(RateUs, ClosingTakesThreeSecondsEveryTimeAndKeepsAsking) {
         Wait(0.6);
     }
 }
+
+} // namespace

@@ -1,10 +1,14 @@
 #include "tests/scenarios/Scenario.h"
 
+#include "game/signals/FlowSignals.h"
+
+#include <fstream>
+
 void Scenario::StartNew(const SaveEdit& edit) {
-    SaveData save = InitialDataSO::Load(ASSETS_DIR, Content::Load(ASSETS_DIR)).initData;
+    SaveData save = NewGameSave(ASSETS_DIR);
     if (edit)
         edit(save);
-    options.stored[SaveLoadService::SavesKey] = WriteRecord(save, StoredFormat);
+    options.stored[SaveLoadService::SavesKey] = TextOf(save);
     _playtest.emplace(options);
     WaitForMenu();
 }
@@ -17,8 +21,13 @@ void Scenario::Start(const SaveEdit& edit) {
     });
 }
 
+void Scenario::UseSettings(std::string_view json) {
+    options.launch.settingsFile = _settingsFolder.emplace().Path() / "settings.json";
+    std::ofstream(options.launch.settingsFile) << json;
+}
+
 SaveData Scenario::StoredSave() {
-    return ReadRecord<SaveData>(Player().GetEngine().GetStore().Get(SaveLoadService::SavesKey).value(), StoredFormat);
+    return ParseSave(Stored(SaveLoadService::SavesKey).value());
 }
 
 std::vector<std::string> Scenario::TakeEvents() {
@@ -40,6 +49,11 @@ void Scenario::StartBattle() {
     Tap("PlayButton");
     if (!Player().WaitUntil([&] { return Game().sharedData.InGame && !Game().uiService.IsInputBlocked(); }))
         throw std::runtime_error("The battle did not start");
+}
+
+void Scenario::QuitBattle() {
+    Fire<QuitBattleSignal>();
+    WaitForMenu();
 }
 
 void Scenario::WaitForMenu() {

@@ -5,6 +5,8 @@
 
 using testing::EndsWith;
 
+namespace {
+
 class Shop : public Scenario {
 protected:
     static constexpr auto AdButton = "RewardedWatchShopButton/Button";
@@ -58,7 +60,7 @@ TEST_F(Shop, TwoWatchedAdsPayCrystalsAndStartTheCooldown) {
 TEST_F(Shop, OnlyTheLatestCountdownRunsAndItEndsInAnOffer) {
     Start();
     const auto leave = [&](int seconds) {
-        Save().lastShopCrystalsRewardTime = Game().dateTimeService.GetTimeStamp() - 43200 + seconds;
+        Save().lastShopCrystalsRewardTime = Game().dateTimeService.GetTimeStamp() - Day / 2 + seconds;
         Fire<UpdateShopCrystalsRewardButtonStatusSignal>();
     };
     Tap("TabShop");
@@ -95,3 +97,5 @@ TEST_F(Shop, TheGameStandsStillUnderAnAdAndClosingItEarlyEarnsNothing) {
     Tap("CloseButton");
     EXPECT_FALSE(Player().GetEngine().IsSuspended());
 }
+
+} // namespace

@@ -6,6 +6,8 @@
 
 using namespace testing;
 
+namespace {
+
 using StartUp = Scenario;
 
 TEST_F(StartUp, StopsAtBadContentAndNamesTheFileAndTheField) {
@@ -52,3 +54,5 @@ TEST_F(StartUp, AGlobalStageAheadOfThePlayerDoesNotEvolveOutOfItsTimeline) {
     EXPECT_EQ(Save().timeLinesData[3].playerStageId, 1);
     EXPECT_EQ(Save().globalStage, 23);
 }
+
+} // namespace

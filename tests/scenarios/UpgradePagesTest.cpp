@@ -9,7 +9,6 @@ namespace {
 
 class UpgradePages : public Scenario {
 protected:
-    LevelTimeLineSaveData& TimeLine() { return Game().sharedData.CurrentTimeLineSaveData(); }
     int UnitPrice(int position) {
         return static_cast<int>(Game().sharedData.GetCharacterUnlockCostOnCurrentStageByOrder(position));
     }

@@ -1,15 +1,28 @@
 #include "tools/playtest/SaveEdits.h"
 
+#include "engine/base/Record.h"
+#include "game/content/Content.h"
+#include "game/core/InitialDataSO.h"
+#include "game/core/SaveRecords.h"
 #include "game/core/SharedData.h"
 
+SaveData NewGameSave(const std::filesystem::path& assetsFolder) {
+    return InitialDataSO::Load(assetsFolder, Content::Load(assetsFolder)).initData;
+}
+
+std::string TextOf(const SaveData& save) {
+    return WriteRecord(save, StoredFormat);
+}
+
+SaveData ParseSave(const std::string& text) {
+    return ReadRecord<SaveData>(text, StoredFormat);
+}
+
 void MakeVeteran(SaveData& save, std::int64_t now) {
-    save.tutorialStep = 6;
+    save.tutorialStep = std::ssize(LessonOrder);
     save.isRateUsCompleted = true;
     save.dailyRewardLastClaimTimeStamp = now;
-    for (auto& tab : save.bottomMainButtonsData)
-        tab.isOpened = true;
-    for (auto& tab : save.bottomSubButtonsData)
-        tab.isOpened = true;
+    OpenAllTabs(save);
     for (auto& card : save.cardsData)
         card.isOpened = true;
     for (auto& skill : save.skillsData)

@@ -1,3 +1,4 @@
+#include "game/core/SaveLoadService.h"
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Playtest.h"
 
@@ -29,7 +30,9 @@ std::string ReadSave(const std::string& path) {
 
 void AddFlags(CLI::App& parser, PlaytestOptions& options, std::string& script) {
     const auto setClock = [&options](const std::string& text) { options.clock = ParseClock(text); };
-    const auto setSave = [&options](const std::string& path) { options.stored["Saves"] = ReadSave(path); };
+    const auto setSave = [&options](const std::string& path) {
+        options.stored[SaveLoadService::SavesKey] = ReadSave(path);
+    };
     parser.add_option("--seed", options.seed, "The same seed and script give the same game")->type_name("N");
     parser.add_option_function<std::string>("--clock", setClock, "Local time at the start: 2027-01-05T12:00:00");
     parser.add_option("--locale", options.locale, "The device's language: ru");

@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Font.h"
+#include "engine/platform/TemporaryFolder.h"
 #include "game/content/BalanceData.h"
 #include "game/content/checks/ContentChecks.h"
 #include "tests/game/CoreFixture.h"
@@ -55,12 +56,10 @@ TEST_F(ContentTest, AnAddressMustNameAFile) {
 }
 
 TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {
-    const std::filesystem::path folder = TempDir() + "translation" + std::to_string(getpid());
-    std::filesystem::create_directory(folder);
-    std::ofstream(folder / "English.txt") << "a = {0} of {1}\nb = {0}\nc = Go";
-    std::ofstream(folder / "German.txt") << "a = {1} über {0}\nb = 戦 {1}\nd = Los";
-    const Localization texts(folder);
-    std::filesystem::remove_all(folder);
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "English.txt") << "a = {0} of {1}\nb = {0}\nc = Go";
+    std::ofstream(folder.Path() / "German.txt") << "a = {1} über {0}\nb = 戦 {1}\nd = Los";
+    const Localization texts(folder.Path());
 
     CheckTexts(content, texts, Font(), report);
     EXPECT_THAT(report.Problems(),

@@ -6,6 +6,8 @@
 
 #include <climits>
 
+namespace {
+
 TEST(Amounts, StopAtTheLimitsOfTheirType) {
     EXPECT_EQ(SaturatingAdd(INT_MAX - 1, 5), INT_MAX);
     EXPECT_EQ(SaturatingAdd(INT_MIN + 1, -5), INT_MIN);
@@ -30,3 +32,5 @@ TEST(NumberFormatter, KeepsToFourCharacters) {
     for (const auto& [value, text] : cases)
         EXPECT_EQ(NumberFormatter::FormatNumber(value), text) << value;
 }
+
+} // namespace

@@ -3,6 +3,8 @@
 #include "engine/audio/Audio.h"
 #include "tests/game/CoreFixture.h"
 
+namespace {
+
 using ResourcesServiceTest = CoreFixture;
 
 TEST_F(ResourcesServiceTest, DisposeLetsGoOfTheLevelsAssetsOnly) {
@@ -21,3 +23,5 @@ TEST_F(ResourcesServiceTest, DisposeLetsGoOfTheLevelsAssetsOnly) {
     EXPECT_FALSE(lasting.expired());
     EXPECT_FALSE(onScreen.Markup().empty());
 }
+
+} // namespace

@@ -55,8 +55,6 @@ protected:
     AdsService ads{provider, settings, signalBus, sharedData, saveLoad, dateTime, analytics, runtime};
 };
 
-} // namespace
-
 TEST_F(Ads, TheRewardTravelsAsThePlacementAndIsGrantedOnlyWhenEarned) {
     int food = 0;
     const Subscription battle =
@@ -129,3 +127,5 @@ TEST_F(Ads, AnAdThatEndsWithoutARewardIsReplacedAndItsRevenueReported) {
     EXPECT_EQ(reports.revenue, 0.02);
     EXPECT_EQ(save.rewardedWatchedCount, 0);
 }
+
+} // namespace

@@ -13,6 +13,8 @@
 
 #include <gmock/gmock.h>
 
+namespace {
+
 class Analytics : public testing::Test {
 protected:
     TemporaryFolder folder;
@@ -59,3 +61,5 @@ TEST_F(Analytics, TheFilesStayBounded) {
     EXPECT_GE(total, LocalAnalytics::LargestFile);
     EXPECT_LE(total, 2 * LocalAnalytics::LargestFile + 2000);
 }
+
+} // namespace

@@ -7,6 +7,8 @@
 #include "game/signals/GiveResourcesWithAnimationSignal.h"
 #include "tests/game/CoreFixture.h"
 
+namespace {
+
 using Give = GiveResourcesWithAnimationSignal;
 
 class DailyRewards : public CoreFixture {
@@ -123,3 +125,5 @@ TEST_F(DailyRewards, AnEmptyRewardStillCountsAndCompletesAtOnce) {
     EXPECT_EQ(completions, 1);
     EXPECT_EQ(service.ClaimedDaysInRow(), 1);
 }
+
+} // namespace

@@ -9,6 +9,8 @@
 
 using namespace testing;
 
+namespace {
+
 TEST(SettingsTest, ABrokenFileIsNamedButNeverQuoted) {
     const TemporaryFolder folder;
     const std::filesystem::path file = folder.Path() / "settings.json";
@@ -33,3 +35,5 @@ TEST(SettingsTest, ADeploymentIdCannotLeadARequestElsewhere) {
         EXPECT_THAT(address, ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("uploadUnitsId"), Not(HasSubstr(id)))));
     }
 }
+
+} // namespace

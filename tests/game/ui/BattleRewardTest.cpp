@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
 TEST(BattleReward, ConsolesAppliesTheCardAndDoubles) {
     constexpr int Most = std::numeric_limits<int>::max();
     struct Case {
@@ -23,3 +25,5 @@ TEST(BattleReward, ConsolesAppliesTheCardAndDoubles) {
         EXPECT_EQ(reward.Credited(), c.credited);
     }
 }
+
+} // namespace

@@ -1,9 +1,9 @@
 #include "engine/base/Enum.h"
-#include "engine/base/Record.h"
 #include "engine/platform/SqliteStore.h"
 #include "game/content/LanguageType.h"
 #include "tests/scenarios/endurance/Endurance.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/SaveEdits.h"
 #include "tools/playtest/autoplay/Recovery.h"
 #include "tools/playtest/monkey/Monkey.h"
 
@@ -95,7 +95,7 @@ TEST_P(KillTest, LosesNothing) {
     const int series = GetParam();
     const TemporaryFolder folder;
     Random random(series);
-    Texts before{{SaveLoadService::SavesKey, WriteRecord(SaveAt(EnumValues<Career>()[series % 3]), StoredFormat)}};
+    Texts before{{SaveLoadService::SavesKey, TextOf(SaveAt(EnumValues<Career>()[series % 3]))}};
 
     for (int round = 0; round < KillsInASeries; ++round) {
         const PlaytestOptions inFolder{.launch = {.dataFolder = folder.Path()},

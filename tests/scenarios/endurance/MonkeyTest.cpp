@@ -1,7 +1,7 @@
 #include "engine/base/Enum.h"
-#include "engine/base/Record.h"
 #include "tests/scenarios/endurance/Endurance.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/SaveEdits.h"
 #include "tools/playtest/monkey/Soak.h"
 
 #include <gmock/gmock.h>
@@ -17,8 +17,7 @@ class MonkeyTest : public testing::TestWithParam<Case> {};
 
 TEST_P(MonkeyTest, DoesNoHarm) {
     const auto [career, cheats] = GetParam();
-    Playtest playtest({.launch = {.cheats = cheats},
-                       .stored = {{SaveLoadService::SavesKey, WriteRecord(SaveAt(career), StoredFormat)}}});
+    Playtest playtest({.launch = {.cheats = cheats}, .stored = {{SaveLoadService::SavesKey, TextOf(SaveAt(career))}}});
 
     const MonkeyReport report = Soak(playtest, Seconds, false);
 

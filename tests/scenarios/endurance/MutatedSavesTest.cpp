@@ -4,6 +4,7 @@
 #include "tests/scenarios/endurance/Endurance.h"
 #include "tests/scenarios/endurance/SaveMutator.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/SaveEdits.h"
 #include "tools/playtest/autoplay/Recovery.h"
 #include "tools/playtest/monkey/Monkey.h"
 
@@ -16,7 +17,7 @@ constexpr int SavesInASeries = IsSanitized ? 4 : 50;
 
 bool IsReadable(const std::string& text) {
     try {
-        ReadRecord<SaveData>(text, StoredFormat);
+        ParseSave(text);
         return true;
     } catch (const RecordError&) {
         return false;

@@ -1,6 +1,7 @@
 #include "tests/scenarios/endurance/SaveMutator.h"
 
 #include "engine/base/Record.h"
+#include "tools/playtest/SaveEdits.h"
 
 #include <nlohmann/json.hpp>
 
@@ -92,7 +93,7 @@ void DamageValue(Json& save, Random& random) {
 } // namespace
 
 std::string TextOfVersion(const SaveData& save, int version) {
-    Json json = Json::parse(WriteRecord(save, StoredFormat));
+    Json json = Json::parse(TextOf(save));
     json["version"] = version;
     if (version < 7 && save.currentTimeLineId > 2) {
         json["currentTimeLineId"] = 2;

@@ -1,8 +1,8 @@
 #include "tools/playtest/monkey/Watchdog.h"
 
-#include "engine/base/Record.h"
 #include "game/core/SaveRepair.h"
 #include "tools/playtest/Playtest.h"
+#include "tools/playtest/SaveEdits.h"
 
 #include <fmt/ranges.h>
 
@@ -23,7 +23,7 @@ void Watchdog::CheckSave() {
     const std::string text = game.engine.GetStore().Get(SaveLoadService::SavesKey).value();
     if (text == std::exchange(_checkedSave, text))
         return;
-    auto save = ReadRecord<SaveData>(text, StoredFormat);
+    auto save = ParseSave(text);
     const auto fields = RepairSave(save, game.initialData.initData, game.content, _playtest.GetDevice().LocalTime());
     if (!fields.empty())
         throw std::runtime_error(fmt::format("The game stored a save that needs a repair of {}", fields));
