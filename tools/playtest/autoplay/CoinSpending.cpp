@@ -51,7 +51,7 @@ private:
 
     std::optional<int> NextUnit() const {
         for (int position = 0; position < std::ssize(_shared.CurStage().characters); ++position)
-            if (std::ranges::count(_shared.CurrentTimeLineSaveData().openedCharacters, position) == 0)
+            if (!_shared.IsCharacterOpened(position))
                 return position;
         return std::nullopt;
     }

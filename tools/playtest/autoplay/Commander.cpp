@@ -18,6 +18,8 @@ constexpr double LongestBattleSeconds = 20 * 60;
 /// The share of the lane, from the player's base, in which an enemy is a threat.
 constexpr float HomeGround = 0.42f;
 constexpr std::size_t Crowd = 3;
+/// Food that is worth waiting for, even with an enemy at the gate.
+constexpr int FoodWithinReach = 2;
 
 /// Positions in the stage's list of units.
 enum Role { Melee, Ranged, Heavy };
@@ -47,7 +49,7 @@ public:
     }
 
 private:
-    bool Owns(Role role) const { return std::ranges::count(_shared.CurrentTimeLineSaveData().openedCharacters, role); }
+    bool Owns(Role role) const { return _shared.IsCharacterOpened(role); }
 
     std::deque<Role> NextSquad() {
         const Role support = Owns(Ranged) ? Ranged : Melee;
@@ -56,10 +58,7 @@ private:
         return {Melee, Melee, support};
     }
 
-    int CostOf(Role role) const {
-        const int id = _shared.CurStage().characters.at(role);
-        return _game.content.characters.GetCharacterData(id, _shared.SaveData.currentTimeLineId).spawnCost;
-    }
+    int CostOf(Role role) const { return _shared.CharacterData(_shared.CurStage().characters.at(role)).spawnCost; }
 
     int SquadCost() const {
         int cost = 0;
@@ -68,15 +67,15 @@ private:
         return cost;
     }
 
-    bool IsAlmostAffordable(Role role) const { return _level.MainResourceCount() + 2 >= CostOf(role); }
+    bool IsAlmostAffordable(Role role) const { return _level.MainResourceCount() + FoodWithinReach >= CostOf(role); }
 
     bool TrySend(Role role) {
         return _level.MainResourceCount() >= CostOf(role) && _hands.TryTap(fmt::format("SpawnButton{}", int{role}));
     }
 
     bool IsThreatened() const {
-        const float line = std::lerp(_level.View().PlayerBase().GetNode().GlobalPosition().x,
-                                     _level.View().EnemyBase().GetNode().GlobalPosition().x, HomeGround);
+        const float line =
+            std::lerp(_level.View().PlayerBase().Position().x, _level.View().EnemyBase().Position().x, HomeGround);
         return std::ranges::any_of(_level.ActiveEnemyCharacters(),
                                    [line](const CharacterController* enemy) { return enemy->Position().x < line; });
     }

@@ -77,13 +77,10 @@ std::optional<Wish> NextWish(const MenuHands& hands) {
 }
 
 bool IsWorthUnblocking(const SharedData& shared, const Skill& skill) {
-    const SaveData& save = shared.SaveData;
-    const std::uint32_t uses = save.skillsData[skill.id].skillUsedCount;
-    switch (BlockTypeAfter(uses)) {
-    case SkillBlockType::CoinsLocked:
-        return shared.GetSkillUnlockCostByCoins(skill, EarlierBlocksOfItsKind(uses)) <= MostForUnblocking * save.coins;
-    case SkillBlockType::TimeLocked:
-        return skill.skillLockedByTimeData.unlockCostPerStage.at(save.globalStage) <= MostForUnblocking * save.crystals;
+    const BlockedSkillData block = shared.BlockOf(skill);
+    switch (block.blockType) {
+    case SkillBlockType::CoinsLocked: return block.unblockCost <= MostForUnblocking * shared.SaveData.coins;
+    case SkillBlockType::TimeLocked: return block.unblockCost <= MostForUnblocking * shared.SaveData.crystals;
     default: return false;
     }
 }

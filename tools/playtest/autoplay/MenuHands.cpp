@@ -19,6 +19,9 @@ constexpr double BetweenTaps = 0.3;
 constexpr double ReadingTime = 0.8;
 constexpr double Patience = 60;
 
+constexpr int MostTapsToAPage = 8;
+constexpr int MostDragsToAControl = 6;
+
 /// The ways out of a popup that lose nothing, best first.
 constexpr std::array PopupButtons{"ClaimButton", "CancelButton", "NextButton", "CloseButton"};
 
@@ -103,7 +106,7 @@ void MenuHands::OpenPage(Page page) {
     const MainMenuScreen& menu = Game().uiService.MainMenu();
     // A hint or a popup that a tab brings up can lead somewhere else.
     for (int taps = 0; menu.ActivePageType() != page; ++taps) {
-        if (taps == 8)
+        if (taps == MostTapsToAPage)
             GiveUp(fmt::format("the page {} does not open", ToString(page)));
         const MainButtonType tab = MainBottomPanel::TabOf(page);
         const bool isOnTab = MainBottomPanel::TabOf(menu.ActivePageType()) == tab;
@@ -139,7 +142,7 @@ void MenuHands::Tap(std::string_view control) {
 
 void MenuHands::ScrollTo(std::string_view control) {
     const Viewport& viewport = _playtest.GetEngine().GetViewport();
-    for (int drags = 0; drags < 6 && !_playtest.CanTap(control); ++drags) {
+    for (int drags = 0; drags < MostDragsToAControl && !_playtest.CanTap(control); ++drags) {
         const Node* node = FindActive(Game().scene.Canvas(), control);
         const Node* scrollView = ScrollViewAround(node);
         if (!scrollView)
