@@ -3,6 +3,7 @@
 // The rules keep every unit on one line, where a fight piles them on one spot. Each is drawn at a place of its own
 // beside that spot, which ranges and targeting never see.
 
+#include "engine/base/Math.h"
 #include "game/battle/characters/BattleSide.h"
 
 /// The best place that no ally of the unit's kind holds; melee and ranged units fight apart, so each have their own.
