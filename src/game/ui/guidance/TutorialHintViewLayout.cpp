@@ -19,7 +19,7 @@ void TutorialHintView::BuildLayout() {
 
     _frameTutorContainer = &node.AddChild("FrameTutorContainer", Fill());
     Node& frame = AddOutline(*_frameTutorContainer, "Frame", Fill(-6)).GetNode();
-    frame.Add<LoopingMotion>(RealTime, ScaleTo(frame, 1.15f, 1, Ease::InOutSine), Motion::LoopType::Yoyo);
+    AddPulse(frame, 1.15f, 1);
     _handHolder = &AddPointingHand(*_frameTutorContainer);
 
     _bubbleTutorContainer =

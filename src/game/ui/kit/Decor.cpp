@@ -37,7 +37,7 @@ Node& AddFairyLights(Node& parent, Vec2 position) {
 }
 
 void ThrowConfetti(Node& parent, Vec2 from, float delay) {
-    constexpr std::array Colors{Rgb(0xffc62e), Rgb(0x3d9bff), Rgb(0xff5a4e), Rgb(0x6fd648), Rgb(0xc86bff), White};
+    constexpr std::array Colors{Theme::Yellow, Theme::Blue, Theme::Red, Theme::Green, Rgb(0xc86bff), White};
     for (int i = 0; i < 60; ++i) {
         Node& scrap = parent.Create<Image>("Confetti", Centered(from, {20, 11}), Colors[i % Colors.size()]).GetNode();
         const Vec2 peak = from + DirectionOf(210 * Scatter(i, 0.618f) - 15) * (140 + 300 * Scatter(i, 0.414f));

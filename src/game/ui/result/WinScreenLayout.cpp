@@ -46,7 +46,7 @@ void WinScreen::BuildLayout() {
 }
 
 void WinScreen::PlayVictory() {
-    TintRibbon(*_titleLabel, Rgb(0x3d9bff));
+    TintRibbon(*_titleLabel, Theme::Blue);
     _closeButton->SetColor(ButtonColor::Green);
     _panel->SetScale(0.85f);
     _panel->Play(RealTime, ScaleTo(*_panel, 1, 0.4f, Ease::OutBack));

@@ -67,7 +67,7 @@ private:
 /// The touch area is wider than the slim button that it shows.
 Button& AddPageButton(Node& panel, std::string name, const Placement& placement, std::string_view icon) {
     auto& button = panel.Create<Button>(std::move(name), placement);
-    AddIcon(AddTile(button.Face(), "Tile", Fill(19, 6, 19, 6), Rgb(0xffc62e)).GetNode(), icon, Fill(2));
+    AddIcon(AddTile(button.Face(), "Tile", Fill(19, 6, 19, 6), Theme::Yellow).GetNode(), icon, Fill(2));
     return button;
 }
 
