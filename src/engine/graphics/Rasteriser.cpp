@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <functional>
 #include <future>
 
 namespace {

@@ -7,6 +7,8 @@
 #include "game/app/ResourceGrants.h"
 #include "game/content/ScreenType.h"
 
+#include <optional>
+
 class LevelViewController;
 struct BaseDestroySignal;
 struct QuitBattleSignal;

@@ -8,6 +8,8 @@
 #include "game/battle/vfx/EffectTemplate.h"
 #include "game/content/Content.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 /// Runs `check(place, template)` on a template that reads, and reports whatever is thrown.

@@ -13,6 +13,8 @@
 #include "game/signals/ScreenSignals.h"
 #include "game/signals/SkillSignals.h"
 
+#include <fmt/format.h>
+
 TutorialService::TutorialService(const Content& content, SharedData& sharedData, SaveLoadService& saveLoadService,
                                  AnalyticsService& analyticsService, const DailyRewardService& dailyRewardService,
                                  SignalBus& signalBus, Scheduler& scheduler)

@@ -3,6 +3,8 @@
 #include "game/ui/kit/Kit.h"
 #include "game/ui/kit/LocalizedLabel.h"
 
+#include <array>
+
 namespace {
 
 struct Prize {

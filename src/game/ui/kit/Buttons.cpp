@@ -1,5 +1,9 @@
 #include "game/ui/kit/Buttons.h"
 
+#include <fmt/format.h>
+
+#include <array>
+
 namespace {
 
 Picture ButtonPicture(const Node& node, ButtonColor color) {

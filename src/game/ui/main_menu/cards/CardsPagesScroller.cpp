@@ -7,6 +7,8 @@
 #include "game/core/Amounts.h"
 #include "game/ui/kit/Kit.h"
 
+#include <fmt/format.h>
+
 namespace {
 
 constexpr float SnapDuration = 0.3f;
