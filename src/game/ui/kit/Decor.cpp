@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Image.h"
 #include "game/ui/kit/AnimatorAnimationStarter.h"
+#include "game/ui/kit/Theme.h"
 #include "game/ui/kit/UIAnimationStarter.h"
 
 namespace {
