@@ -49,7 +49,7 @@ TEST_F(BattleInterface, AHandPointsAtAnAffordableUnitInTheFirstBattleOnly) {
     EXPECT_TRUE(Player().IsVisible("SpawnButton0/Hand"));
     EXPECT_TRUE(Player().CanTap("SpawnButton0"));
 
-    LeaveBattle();
+    QuitBattle();
     StartBattle();
     Level().OnResourceFillChanged(0, 99);
     EXPECT_FALSE(Player().IsVisible("SpawnButton0/Hand"));
