@@ -33,7 +33,7 @@ constexpr float DraftPixels = 20'000;
 /// Long enough for a level that is torn down and built again to find its pictures.
 constexpr std::uint64_t KeepReleased = 8;
 // For what is held but not shown.
-constexpr std::uint64_t KeepOnOwnPage = 60;
+constexpr std::uint64_t KeepOnOwnPage = 4;
 /// Until the first shared page overflows, there is nothing to gain by dropping from it.
 constexpr std::uint64_t KeepWhenCrowded = 600;
 constexpr std::uint64_t BitmapSweepPeriod = 64;
@@ -75,8 +75,10 @@ AtlasImage ImageCache::ImageOf(const Picture& picture, float scale, std::uint64_
     if (entry.bounds.IsEmpty())
         return {};
     entry.NoteDrawn(sceneFrame);
+    // What has to be shown enlarged anyway is not worth a second large raster.
+    const float smallest = scale > LargestScale(entry) ? SmallestInMotion : SmallestAtRest;
     scale = std::min(scale, LargestScale(entry));
-    Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest);
+    Raster* raster = entry.Nearest(scale, smallest, LargestAtRest);
     if (!raster)
         raster = entry.StandIn(scale);
     if (!raster)
