@@ -5,7 +5,6 @@
 #include "engine/navigation/PathFinder.h"
 #include "engine/scene/Scene.h"
 #include "game/battle/attacks/BulletPool.h"
-#include "game/content/Content.h"
 #include "game/core/Amounts.h"
 #include "game/core/SharedData.h"
 #include "game/services/sounds/SoundsService.h"

@@ -1,4 +1,3 @@
-#include "engine/scene/NodeMotions.h"
 #include "engine/scene/Scene.h"
 #include "game/ui/guidance/TutorialHintView.h"
 #include "game/ui/kit/Buttons.h"

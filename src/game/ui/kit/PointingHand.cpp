@@ -1,6 +1,5 @@
 #include "game/ui/kit/PointingHand.h"
 
-#include "engine/scene/NodeMotions.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/kit/LoopingMotion.h"
 

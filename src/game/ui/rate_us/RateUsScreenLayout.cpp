@@ -26,7 +26,7 @@ void RateUsScreen::BuildLayout() {
     _starInActiveSprite = UiPicture(panel, "icons/star_empty");
     Node& row = AddWell(panel, "Stars", BottomBand(140, 48, 36)).GetNode();
     for (int i = 0; i < StarCount; ++i) {
-        const float x = static_cast<float>(i - StarCount / 2) * StarPitch;
+        const float x = (static_cast<float>(i) - (StarCount - 1) / 2.0f) * StarPitch;
         auto& button = row.Create<Button>(fmt::format("StarButton{}", i), Centered({x, 0}, {100, 100}));
         _rateUsStarButtons.push_back({&button, &button.Face().Add<Image>(_starInActiveSprite)});
     }

@@ -1,7 +1,6 @@
 #include "game/ui/result/WinScreen.h"
 
 #include "game/battle/level/LevelViewController.h"
-#include "game/content/Content.h"
 #include "game/core/NumberFormatter.h"
 #include "game/core/SharedData.h"
 #include "game/signals/BattleSignals.h"

@@ -1,7 +1,6 @@
 #include "game/ui/main_menu/spawn/GameBottomPanel.h"
 
 #include "game/battle/level/LevelViewController.h"
-#include "game/content/Content.h"
 #include "game/core/ResourcesService.h"
 #include "game/core/SharedData.h"
 #include "game/signals/BattleSignals.h"

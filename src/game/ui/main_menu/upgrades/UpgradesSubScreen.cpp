@@ -1,7 +1,8 @@
 #include "game/ui/main_menu/upgrades/UpgradesSubScreen.h"
 
 #include "engine/widgets/Label.h"
-#include "game/content/Content.h"
+#include "game/content/Character.h"
+#include "game/content/TutorialDataSO.h"
 #include "game/core/Amounts.h"
 #include "game/core/DateTimeService.h"
 #include "game/core/SharedData.h"

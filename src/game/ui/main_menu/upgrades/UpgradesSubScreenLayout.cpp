@@ -1,5 +1,4 @@
 #include "engine/widgets/Layouts.h"
-#include "game/content/Content.h"
 #include "game/core/SharedData.h"
 #include "game/ui/kit/Kit.h"
 #include "game/ui/main_menu/upgrades/CharacterUpgradeContainer.h"
