@@ -1,7 +1,6 @@
 #include "tools/playtest/autoplay/Recovery.h"
 
 #include "engine/base/Enum.h"
-#include "tools/playtest/autoplay/Commander.h"
 #include "tools/playtest/autoplay/MenuHands.h"
 
 namespace {
@@ -11,6 +10,7 @@ using Page = MainMenuSubScreenType;
 // In seconds.
 constexpr double Glance = 0.5;
 constexpr double Patience = 90;
+constexpr double LongestIdleBattle = 20 * 60;
 
 /// A typed speed can be so low that nothing moves, so it is put back first.
 void CloseCheats(MenuHands& hands) {
@@ -26,13 +26,14 @@ void CloseCheats(MenuHands& hands) {
     }
 }
 
-/// One step. The first lessons hide the way out, and then the battle is fought to its end.
+/// One step. The first lessons hide the way out, and then the battle is sat out.
 void LeaveBattle(MenuHands& hands) {
     if (hands.TryTap("ExitGame/ExitButton") || hands.TryTap("ExitLevelButton") || hands.AnswerPrompt() ||
         hands.TryTap("SettingsButton"))
         return;
-    if (!hands.Driver().IsVisible("SettingsButton"))
-        FightBattle(hands);
+    const auto isOver = [&] { return !hands.Game().sharedData.InGame; };
+    if (!hands.Driver().IsVisible("SettingsButton") && !hands.Driver().WaitUntil(isOver, LongestIdleBattle))
+        hands.GiveUp("a battle in which nothing is sent does not end");
 }
 
 void StartNewGamePlus(MenuHands& hands) {

@@ -98,7 +98,8 @@ void CheckLog(const Playtest& playtest) {
 /// So that the next bout does not always begin with a battle, and to show that a battle can still be ended.
 void MoveOn(Playtest& playtest) {
     const int roll = playtest.PlayerRandom().Range(0, 4);
-    if (roll == 0) {
+    // With endless food, weak units can hold off a far stronger enemy for ever.
+    if (roll == 0 && !playtest.Game().sharedData.CheatMeatProduction) {
         MenuHands hands(playtest, false);
         FightBattle(hands);
     } else if (roll < 3) {
