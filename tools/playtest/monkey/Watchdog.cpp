@@ -57,7 +57,9 @@ void Watchdog::CheckStates() {
     MustPass("a battle has no spawn buttons", inGame && !shows("SpawnButton0"));
     MustPass("a battle runs under the menu", inGame && (offersBattle || shows("TabBattle")));
     MustPass("a battle runs under its result", inGame && ui.IsScreenShowing(ScreenType::WinScreen));
-    MustPass("the menu is under a result", ui.IsScreenShowing(ScreenType::WinScreen) && shows("TabBattle"));
+    // The cheats can win a battle that has not begun.
+    if (!_playtest.Options().launch.cheats)
+        MustPass("the menu is under a result", ui.IsScreenShowing(ScreenType::WinScreen) && shows("TabBattle"));
     MustPass("the menu has no tabs", !inGame && isUncovered && !shows("TabBattle"));
     MustPass("the battle page offers no battle", !inGame && isUncovered && shows("BattleSubScreen") && !offersBattle);
 }
