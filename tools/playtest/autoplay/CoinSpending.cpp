@@ -6,8 +6,9 @@ namespace {
 
 using Page = MainMenuSubScreenType;
 
-/// How many battles the player will save for a unit.
-constexpr std::int64_t BattlesOfSaving = 2;
+/// How many battles the player will save for a unit, and for the evolution.
+constexpr int BattlesForUnit = 2;
+constexpr int BattlesForEvolution = 5;
 /// While saving for a unit, the player still buys upgrades that cost less than this share of it.
 constexpr double SmallChangeOfUnit = 0.15;
 /// The same while saving for the evolution, as a share of what a battle brings.
@@ -24,14 +25,13 @@ public:
         if (_shared.CanEvaluate() && _hands.CanOpen(Page::Evolution))
             return Buy(Page::Evolution, "EvaluateButton");
         const int foodPrice = _shared.FoodGenerationUpgradeCost();
-        if (HasBeatenOwnStage() && foodPrice > SmallChangeOfIncome * _income)
+        if (IsSavingForEvolution() && foodPrice > SmallChangeOfIncome * _income)
             return false;
         if (const auto unit = NextUnit(); unit && _hands.CanOpen(Page::Upgrades)) {
             const std::int64_t price = _shared.GetCharacterUnlockCostOnCurrentStageByOrder(*unit);
-            const std::int64_t missing = price - _shared.SaveData.coins;
-            if (missing <= 0)
+            if (_shared.SaveData.coins >= price)
                 return Buy(Page::Upgrades, fmt::format("CharacterUpgradeContainer{}/BuyButton", *unit));
-            if (missing <= BattlesOfSaving * _income && foodPrice > SmallChangeOfUnit * static_cast<double>(price))
+            if (IsWithin(BattlesForUnit, price) && foodPrice > SmallChangeOfUnit * static_cast<double>(price))
                 return false;
         }
         if (!_hands.CanOpen(Page::BaseUpgrade))
@@ -44,9 +44,14 @@ public:
     }
 
 private:
-    bool HasBeatenOwnStage() const {
+    bool IsWithin(std::int64_t battles, std::int64_t price) const {
+        return _shared.SaveData.coins + battles * _income >= price;
+    }
+
+    bool IsSavingForEvolution() const {
         const LevelTimeLineSaveData& timeLine = _shared.CurrentTimeLineSaveData();
-        return timeLine.enemyStageId > timeLine.playerStageId;
+        return timeLine.enemyStageId > timeLine.playerStageId &&
+               IsWithin(BattlesForEvolution, _shared.EvolutionPriceOrCurrentStageEvolutionPrice());
     }
 
     std::optional<int> NextUnit() const {
