@@ -42,8 +42,7 @@ private:
 
     void Prepare() {
         _hands.ClaimQuest();
-        const int stage = _shared.SaveData.globalStage;
-        SpendCoins(_hands, _incomeStage == stage ? _income : 0);
+        SpendCoins(_hands);
         SpendCrystals(_hands);
         if (!FacesWeakerEnemy(_shared))
             ReadySkill(_hands);
@@ -52,13 +51,10 @@ private:
 
     void PlayBattle() {
         const int stage = _shared.SaveData.globalStage;
-        const int coinsBefore = _shared.SaveData.coins;
         if (!_shared.InGame)
             _hands.StartBattle();
         const bool won = FightBattle(_hands);
         _hands.CloseResult();
-        _income = _shared.SaveData.coins - coinsBefore;
-        _incomeStage = stage;
         _hands.Settle();
         Tally(stage, won);
     }
@@ -84,9 +80,6 @@ private:
     AutoplayReport _report;
     /// The time up to which the stages' minutes are counted.
     double _tallied = 0;
-    /// The coins that the last battle brought, and the stage it was fought on.
-    int _income = 0;
-    int _incomeStage = 0;
 };
 
 } // namespace

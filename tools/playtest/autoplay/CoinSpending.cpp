@@ -6,52 +6,42 @@ namespace {
 
 using Page = MainMenuSubScreenType;
 
-/// How many battles the player will save for a unit, and for the evolution.
-constexpr int BattlesForUnit = 2;
-constexpr int BattlesForEvolution = 5;
-/// While saving for a unit, the player still buys upgrades that cost less than this share of it.
-constexpr double SmallChangeOfUnit = 0.15;
-/// The same while saving for the evolution, as a share of what a battle brings.
-constexpr double SmallChangeOfIncome = 0.1;
+/// With this share of a unit's price in hand, the player saves for it.
+constexpr double SavingShare = 0.7;
 /// The base is strengthened while that costs less than this share of the next food upgrade.
 constexpr double HealthShare = 0.35;
 
 class CoinSpender {
 public:
-    CoinSpender(MenuHands& hands, int income) : _hands(hands), _shared(hands.Game().sharedData), _income(income) {}
+    explicit CoinSpender(MenuHands& hands) : _hands(hands), _shared(hands.Game().sharedData) {}
 
     /// False when there is nothing more to buy.
     bool BuyOne() {
         if (_shared.CanEvaluate() && _hands.CanOpen(Page::Evolution))
             return Buy(Page::Evolution, "EvaluateButton");
-        const int foodPrice = _shared.FoodGenerationUpgradeCost();
-        if (IsSavingForEvolution() && foodPrice > SmallChangeOfIncome * _income)
+        if (HasBeatenOwnStage() && _hands.CanOpen(Page::Evolution))
             return false;
         if (const auto unit = NextUnit(); unit && _hands.CanOpen(Page::Upgrades)) {
             const std::int64_t price = _shared.GetCharacterUnlockCostOnCurrentStageByOrder(*unit);
             if (_shared.SaveData.coins >= price)
                 return Buy(Page::Upgrades, fmt::format("CharacterUpgradeContainer{}/BuyButton", *unit));
-            if (IsWithin(BattlesForUnit, price) && foodPrice > SmallChangeOfUnit * static_cast<double>(price))
+            if (_shared.SaveData.coins >= SavingShare * static_cast<double>(price))
                 return false;
         }
         if (!_hands.CanOpen(Page::BaseUpgrade))
             return false;
         if (_shared.CanUpgradeFoodGeneration())
             return Buy(Page::BaseUpgrade, "FoodUpgradeContainer/UpgradeButton");
-        if (_shared.CanUpgradeBaseHealth() && _shared.BaseHealthUpgradeCost() <= HealthShare * foodPrice)
+        if (_shared.CanUpgradeBaseHealth() &&
+            _shared.BaseHealthUpgradeCost() <= HealthShare * _shared.FoodGenerationUpgradeCost())
             return Buy(Page::BaseUpgrade, "HealthUpgradeContainer/UpgradeButton");
         return false;
     }
 
 private:
-    bool IsWithin(std::int64_t battles, std::int64_t price) const {
-        return _shared.SaveData.coins + battles * _income >= price;
-    }
-
-    bool IsSavingForEvolution() const {
+    bool HasBeatenOwnStage() const {
         const LevelTimeLineSaveData& timeLine = _shared.CurrentTimeLineSaveData();
-        return timeLine.enemyStageId > timeLine.playerStageId &&
-               IsWithin(BattlesForEvolution, _shared.EvolutionPriceOrCurrentStageEvolutionPrice());
+        return timeLine.enemyStageId > timeLine.playerStageId;
     }
 
     std::optional<int> NextUnit() const {
@@ -71,13 +61,12 @@ private:
 
     MenuHands& _hands;
     const SharedData& _shared;
-    int _income;
 };
 
 } // namespace
 
-void SpendCoins(MenuHands& hands, int income) {
-    CoinSpender spender(hands, income);
+void SpendCoins(MenuHands& hands) {
+    CoinSpender spender(hands);
     while (spender.BuyOne()) {
     }
 }

@@ -2,6 +2,6 @@
 
 class MenuHands;
 
-/// Evolves if the coins allow, and saves for that when it is near and the enemy of the player's own stage is beaten.
-/// Otherwise buys the next unit, or food and some base health. `income` is what a battle is expected to bring.
-void SpendCoins(MenuHands& hands, int income);
+/// Evolves if the coins allow, and saves for that once the enemy of the player's own stage is beaten. Until then it
+/// buys the next unit, or saves for it when little is missing, or else buys food and some base health.
+void SpendCoins(MenuHands& hands);
