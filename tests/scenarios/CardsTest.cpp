@@ -59,7 +59,7 @@ TEST_F(Cards, EquippingFillsTheFirstEmptySlotAndThenReplacesTheLast) {
     using enum CardType;
     options.launch.size = {750, 1000};
     Open([](SaveData& save) {
-        save.crystals = 200;
+        save.crystals = Content::Load(ASSETS_DIR).cards.cardSlotsData[2].purchaseCost;
         for (CardSaveData& card : save.cardsData)
             card.isPurchased = true;
     });

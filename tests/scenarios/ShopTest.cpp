@@ -18,24 +18,25 @@ protected:
 };
 
 TEST_F(Shop, PacksSellAShareOfTheEvolutionPriceWhileTheCrystalsLast) {
-    Start([](SaveData& save) { save.coins = 0, save.crystals = 45; });
+    const int price = Content::Load(ASSETS_DIR).shop.shopData.coinsPurchaseShopDatas[0].packDatas[2].price;
+    Start([price](SaveData& save) { save.coins = 0, save.crystals = price; });
     Game().content.timeLines.timeLines[0].stages[1].cost = 1005;
     Tap("TabShop");
     EXPECT_THAT(Player().Text("CoinsShopButton0/Tile/RewardLabel"), EndsWith("+100"));
     EXPECT_THAT(Player().Text("CoinsShopButton1/Tile/RewardLabel"), EndsWith("+251"));
 
     // The crystals went elsewhere since the pack was drawn.
-    Save().crystals = 44;
+    Save().crystals = price - 1;
     Tap("CoinsShopButton2/Button");
-    EXPECT_EQ(Save().crystals, 44);
+    EXPECT_EQ(Save().crystals, price - 1);
     EXPECT_EQ(Save().coins, 0);
 
-    Save().crystals = 45;
+    Save().crystals = price;
     Fire<UpdateShopCoinsButtonsSignal>();
     Tap("CoinsShopButton2/Button");
     EXPECT_EQ(StoredSave().coins, 603);
     EXPECT_EQ(StoredSave().crystals, 0);
-    EXPECT_EQ(StoredSave().totalCrystalsUsedCount, 45);
+    EXPECT_EQ(StoredSave().totalCrystalsUsedCount, price);
     WaitForMenu();
     EXPECT_FALSE(Player().CanTap("CoinsShopButton0/Button"));
 }

@@ -43,8 +43,13 @@ TEST_P(WholeGame, IsPlayedToTheEndAndIntoNewGamePlus) {
         GTEST_SKIP() << "Hours of play take too long under the sanitizers";
     StartNew();
     std::map<int, int> questsDone;
-    const Subscription battleEnds =
-        Game().signalBus.Subscribe<BaseDestroySignal>([&] { questsDone[Save().globalStage] = Save().currentQuestId; });
+    std::ptrdiff_t announced = 0;
+    const Subscription battleEnds = Game().signalBus.Subscribe<BaseDestroySignal>([&] {
+        questsDone[Save().globalStage] = Save().currentQuestId;
+        const auto items = std::ranges::count(Save().cardsData, true, &CardSaveData::isOpened) +
+                           std::ranges::count(Save().skillsData, true, &SkillsData::isNewItemScreenShowed);
+        EXPECT_LE(items - std::exchange(announced, items), 1) << "one popup cannot announce two items";
+    });
     const AutoplayReport report = Autoplay(Player(), AutoplayGoal::Complete());
 
     EXPECT_THAT(report.total.battles, Between(200, 400));
