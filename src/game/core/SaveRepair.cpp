@@ -36,12 +36,16 @@ std::vector<Item> Aligned(const std::vector<Item>& list, const std::vector<Item>
 }
 
 /// Tabs are found by type, so their order is free. Those that a new game has open lead to the battle, and stay open.
+/// A missing one is added open if `wasTaught` says so of its type.
 template <class Tab, class Type>
-std::vector<Tab> CompleteTabs(std::vector<Tab> tabs, const std::vector<Tab>& model, Type Tab::*key) {
+std::vector<Tab> CompleteTabs(std::vector<Tab> tabs, const std::vector<Tab>& model, Type Tab::*key, auto wasTaught) {
     std::erase_if(tabs, [&](const Tab& tab) { return !IsDefined(tab.*key); });
-    AddMissingRecords(tabs, model, key);
-    for (const Tab& initial : model)
-        FindRecord(tabs, key, initial.*key)->isOpened |= initial.isOpened;
+    for (const Tab& initial : model) {
+        if (Tab* tab = FindRecord(tabs, key, initial.*key))
+            tab->isOpened |= initial.isOpened;
+        else
+            tabs.emplace_back(initial).isOpened |= wasTaught(initial.*key);
+    }
     return tabs;
 }
 
@@ -72,12 +76,7 @@ private:
             Aligned(_save.timeLinesData, _initData.timeLinesData, &LevelTimeLineSaveData::timeLineId));
         Set("skillsData", _save.skillsData, Aligned(_save.skillsData, _initData.skillsData, &SkillsData::id));
         Set("cardsData", _save.cardsData, Aligned(_save.cardsData, _initData.cardsData, &CardSaveData::cardType));
-        Set("bottomMainButtonsData", _save.bottomMainButtonsData,
-            CompleteTabs(_save.bottomMainButtonsData, _initData.bottomMainButtonsData,
-                         &BottomMainButtonsSaveData::mainButtonType));
-        Set("bottomSubButtonsData", _save.bottomSubButtonsData,
-            CompleteTabs(_save.bottomSubButtonsData, _initData.bottomSubButtonsData,
-                         &BottomSubButtonsSaveData::subButtonType));
+        RepairTabs();
 
         auto slots = _save.cardSlotsData;
         AddMissingRecords(slots, _initData.cardSlotsData);
@@ -86,6 +85,30 @@ private:
             if (!IsDefined(slot.cardType))
                 slot.cardType = CardType::None;
         Set("cardSlotsData", _save.cardSlotsData, slots);
+    }
+
+    /// In the first epoch only a lesson opens a tab, so one that is added locked after its lesson, or in a second run,
+    /// which has none, would keep the player from ever evolving.
+    void RepairTabs() {
+        const auto isPast = [this](TutorialType lesson) { return _save.tutorialStep > StepOf(lesson); };
+        const bool food = isPast(TutorialType::UpgradeMeatProduction);
+        const bool units = isPast(TutorialType::BuyCharacter);
+        const bool evolution = isPast(TutorialType::Evolution);
+        const auto tabWasTaught = [&](MainButtonType tab) {
+            return _save.isGamePlusStarted || (food && tab == MainButtonType::BaseUpgrades) ||
+                   (units && tab == MainButtonType::Upgrades);
+        };
+        const auto pageWasTaught = [&](MainMenuSubScreenType page) {
+            using Page = MainMenuSubScreenType;
+            return _save.isGamePlusStarted || (food && page == Page::BaseUpgrade) ||
+                   (units && page == Page::Upgrades) || (evolution && page == Page::Evolution);
+        };
+        Set("bottomMainButtonsData", _save.bottomMainButtonsData,
+            CompleteTabs(_save.bottomMainButtonsData, _initData.bottomMainButtonsData,
+                         &BottomMainButtonsSaveData::mainButtonType, tabWasTaught));
+        Set("bottomSubButtonsData", _save.bottomSubButtonsData,
+            CompleteTabs(_save.bottomSubButtonsData, _initData.bottomSubButtonsData,
+                         &BottomSubButtonsSaveData::subButtonType, pageWasTaught));
     }
 
     void RepairTimeLine(LevelTimeLineSaveData& timeLine) {

@@ -117,6 +117,25 @@ TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {
     }
 }
 
+TEST_F(SaveLoadServiceTest, AMissingTabIsAddedOpenWhenNoLessonIsLeftToOpenIt) {
+    using Page = MainMenuSubScreenType;
+    const auto wayToEvolution = [this](TutorialType nextLesson, bool isGamePlus) {
+        SaveData withoutTabs = initialData.initData;
+        withoutTabs.bottomMainButtonsData.clear();
+        withoutTabs.bottomSubButtonsData.clear();
+        withoutTabs.tutorialStep = StepOf(nextLesson);
+        withoutTabs.isGamePlusStarted = isGamePlus;
+        Start(TextOf(withoutTabs));
+        return std::array{sharedData.IsBottomButtonOpened(MainButtonType::BaseUpgrades),
+                          sharedData.IsBottomButtonOpened(MainButtonType::Upgrades),
+                          sharedData.IsBottomSubButtonOpened(Page::Evolution)};
+    };
+    EXPECT_THAT(wayToEvolution(TutorialType::UpgradeMeatProduction, false), Each(false));
+    EXPECT_THAT(wayToEvolution(TutorialType::Evolution, false), ElementsAre(true, true, false));
+    EXPECT_THAT(wayToEvolution(TutorialType::SkillPurchase, false), Each(true));
+    EXPECT_THAT(wayToEvolution(TutorialType::TapPlay, true), Each(true));
+}
+
 TEST_F(SaveLoadServiceTest, TheCurrentSavesBrokenTextWinsOverThePreviousRuns) {
     const std::string bare = R"({"version":7,"timeLinesData":null})";
     Start("garbage", bare);
