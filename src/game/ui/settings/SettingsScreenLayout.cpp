@@ -16,9 +16,9 @@ constexpr Placement Row(int index) {
 }
 
 SettingsToggle& AddToggleRow(Node& panel, const std::string& name, int index, std::string_view icon, std::string key) {
-    Node& row = AddWell(panel, name + "Row", Row(index)).GetNode();
+    Node& row = AddWell(panel, "", Row(index)).GetNode();
     AddIcon(row, icon, At(Anchor::Left, {56, 0}, {68, 68}));
-    AddLabel(row, "Label", Fill(108, 0, 180, 0), Theme::OnCream(38, Anchor::Left), std::move(key));
+    AddLabel(row, name + "Label", Fill(108, 0, 180, 0), Theme::OnCream(38, Anchor::Left), std::move(key));
     return row.Create<SettingsToggle>(name + "Toggle", At(Anchor::Right, {-96, 0}, {150, 88}));
 }
 
