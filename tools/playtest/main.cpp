@@ -46,7 +46,7 @@ void Print(const Answer& answer) {
 
 void Run(const PlaytestOptions& options, const std::string& script) {
     std::ifstream file(script);
-    if (!script.empty() && !file)
+    if (!script.empty() && (!file || std::filesystem::is_directory(script)))
         throw std::runtime_error("Cannot read the script " + script);
     Playtest playtest(options);
     for (std::string line; std::getline(script.empty() ? std::cin : file, line);)
