@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(Flows, TheFirstStartTakesTheDevicesLanguageAndCountsItself) {
-    for (const auto& [locale, language] : {std::pair{"it", "English"}, {"ru", "Russian"}, {"pt", "Portuguese"}}) {
+    for (const auto& [locale, language] : {std::pair{"it", "English"}, {"ru", "Russian"}, {"pt_BR", "Portuguese"}}) {
         options.locale = locale;
         StartNew();
         EXPECT_EQ(Stored("Language"), language);
