@@ -51,7 +51,9 @@ public:
         if (frames.empty())
             return;
         if (!_stream)
-            Open();
+            _stream.emplace(_voice->clip.File());
+        if (std::exchange(_behind, false))
+            CatchUp();
         const float target = Target();
         const float step = _voice->pitch * static_cast<float>(_stream->Rate()) / Rate;
         for (Vec2& frame : frames) {
@@ -84,11 +86,8 @@ private:
 
     float Target() const { return _voice->stopped ? 0 : _voice->volume * _crowd; }
 
-    void Open() {
-        _stream.emplace(_voice->clip.File());
-        if (!std::exchange(_behind, false))
-            return;
-        // Picks up where it would be had it been heard all along.
+    /// Moves on to where it would be had it been heard all along.
+    void CatchUp() {
         const double frames = static_cast<double>(_stream->Frames());
         double position = _played * _stream->Rate();
         if (_voice->loop && frames > 0)
@@ -127,7 +126,7 @@ private:
     float _position = 3;
     /// Seconds of the clip, heard or skipped, loops included.
     double _played = 0;
-    /// Whether frames were skipped since it was last heard, so that the stream must be moved on.
+    /// Whether frames were skipped since it was last heard.
     bool _behind = false;
     bool _drained = false;
 };

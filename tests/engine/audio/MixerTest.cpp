@@ -169,9 +169,10 @@ TEST_F(MixerTest, WhatIsSkippedGoesOnAsIfItHadBeenHeard) {
         heard.Add(voice);
         skipping.Add(voice);
         const auto count = static_cast<std::size_t>(skipped * Mixer::Rate);
-        std::vector<Vec2> all(count + Mixer::Rate / 10), after(Mixer::Rate / 10);
+        std::vector<Vec2> all(count + Mixer::Rate / 10), before(Mixer::Rate / 20), after(Mixer::Rate / 10);
         heard.Mix(all);
-        skipping.Skip(count);
+        skipping.Mix(before);
+        skipping.Skip(count - before.size());
         skipping.Mix(after);
         float difference = 0, loudest = 0;
         for (std::size_t i = 0; i < after.size(); ++i) {
