@@ -99,6 +99,7 @@ private:
         // From one sample earlier, which the interpolation also reads.
         const double from = std::max(std::floor(position) - 1, 0.0);
         _stream->Seek(static_cast<std::int64_t>(from));
+        _samples = {};
         _position = 3 + static_cast<float>(position - from);
     }
 
