@@ -1,6 +1,7 @@
 #include "tools/playtest/SoundRecorder.h"
 
 #include <fstream>
+#include <numbers>
 #include <utility>
 
 namespace {
@@ -31,10 +32,23 @@ float Recording::PeakDb() const {
     return Decibels(peak / Largest);
 }
 
-float Recording::LevelDb() const {
+float Recording::LoudnessDb() const {
+    // A second-order Butterworth high-pass.
+    constexpr double Corner = 700, Damping = 1 / std::numbers::sqrt2;
+    const double angle = 2 * std::numbers::pi * Corner / Mixer::Rate;
+    const double alpha = std::sin(angle) / (2 * Damping), cosine = std::cos(angle);
+    const double a0 = 1 + alpha, a1 = -2 * cosine / a0, a2 = (1 - alpha) / a0;
+    const double b0 = (1 + cosine) / 2 / a0, b1 = -2 * b0, b2 = b0;
+
     double sum = 0;
-    for (const Vec2 frame : frames)
-        sum += frame.x * frame.x + frame.y * frame.y;
+    glm::dvec2 in1{0}, in2{0}, out1{0}, out2{0};
+    for (const Vec2 frame : frames) {
+        const glm::dvec2 in = frame;
+        const glm::dvec2 out = b0 * in + b1 * in1 + b2 * in2 - a1 * out1 - a2 * out2;
+        in2 = std::exchange(in1, in);
+        out2 = std::exchange(out1, out);
+        sum += glm::dot(out, out);
+    }
     return Decibels(std::sqrt(sum / static_cast<double>(2 * std::max<std::size_t>(frames.size(), 1))));
 }
 

@@ -10,8 +10,9 @@ struct Recording {
 
     /// Of the loudest sample as a 16-bit file holds it, in dB of full scale; minus infinity for silence.
     float PeakDb() const;
-    /// The root mean square of both channels, in dB of full scale.
-    float LevelDb() const;
+    /// The root mean square of both channels as a phone's speaker plays them, which loses 12 dB an octave under
+    /// 700 Hz, in dB of full scale.
+    float LoudnessDb() const;
     /// As a 16-bit stereo WAV file.
     void Save(const std::filesystem::path& file) const;
 };
