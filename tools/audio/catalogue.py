@@ -9,7 +9,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 CATALOGUE = ASSETS / "data" / "sounds.json"
 
 # Volumes that differ from their group's: what is heard all the time steps back, what ends a battle stands out.
-VOLUMES = {"CoinDrop": 0.5, "BuyClick": 0.55, "Victory": 0.9, "Defeat": 0.9}
+VOLUMES = {"CoinDrop": 0.5, "BuyClick": 0.55, "EnemySpawn": 0.5, "Victory": 0.9, "Defeat": 0.9}
 
 
 @dataclass(frozen=True)
