@@ -19,6 +19,7 @@ CODING_NOISE = -48  # dB; Vorbis leaves bends this small everywhere
 DEEPEST_JOIN = -10  # dB under the quietest moments elsewhere in the loop
 MARGIN_UNDER = 3  # dB between music and effects, and between ambience and music
 MOST_LIMITING = 3  # dB that the mixer's limiter may have to take off a peak
+MOST_PHONE_LOSS = 6  # dB, so that an effect is not all bass that a phone leaves out and headphones boom with
 LARGEST_TOTAL = 12_000_000  # bytes
 FASTEST_GAME = 1.5  # times real time, under the speed boost
 
@@ -63,6 +64,7 @@ def readings(signal, group):
     else:
         yield "onset ms", onset(signal), 0, LATEST_ONSET
         yield "end level", meter.peak(signal[-8:]), -np.inf, -45
+        yield "phone loss", meter.phone_loss(signal), -np.inf, MOST_PHONE_LOSS
 
 
 def crowded_fight(played, seed):

@@ -9,7 +9,7 @@ from pathlib import Path
 
 import numpy as np
 
-from meter import loudest
+from meter import loudest, wide
 from synth import RATE, gain, wrap
 
 SCORES = Path(__file__).parent / "scores"
@@ -67,7 +67,7 @@ def voices(text):
     for level, pan, notes in VOICE.findall(text):
         voice = synthesize(header, notes)
         balance = np.sqrt([1 - float(pan), 1 + float(pan)])
-        yield voice * balance * gain(float(level) - loudest(voice, window=3))
+        yield voice * balance * gain(float(level) - loudest(voice, window=3, speaker=wide))
 
 
 def perform(text):

@@ -27,8 +27,9 @@ def buy():
 
 def blocked():
     def grunt(seconds, pitch):
-        return struck(resonate(saw(seconds, [pitch, pitch * 0.93]), 480, 1.2), attack=0.004, fall=1.5)
-    
+        folds = saw(seconds, [pitch, pitch * 0.93])
+        return struck(resonate(folds, 480, 1.2) + 0.8 * resonate(folds, 1500, 3), attack=0.004, fall=1.5)
+
     return mix(grunt(0.08, 196), (0.11, grunt(0.14, 147)))
 
 
