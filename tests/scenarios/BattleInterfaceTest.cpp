@@ -240,6 +240,16 @@ protected:
     }
 };
 
+TEST_F(SpeedBoost, TheOfferKeepsClearOfTheSettingsButton) {
+    Start([](SaveData& save) { save.playedTimes = 4; });
+    StartBattle();
+    float offerTop = std::numeric_limits<float>::max();
+    for (const VisibleNode& visible : VisibleNodes(Player().GetEngine()))
+        if (visible.node->Path().find("/SpeedBoostWidget/") != std::string::npos)
+            offerTop = std::min(offerTop, visible.shown.min.y);
+    EXPECT_GE(offerTop - Player().Find("SettingsButton").shown.max.y, 16);
+}
+
 TEST_F(SpeedBoost, IsOfferedFromTheFifthBattleTwiceADay) {
     struct Case {
         int playedBefore, used, daysAgo;
