@@ -91,7 +91,7 @@ def seconds(text, what):
 
 
 def tune(name):
-    """A stereo loop, as long as the score's `% loop`. The band stops short at its end, so that the loop opens softly."""
+    """A stereo loop, as long as the score's `% loop`. The band stops short at its end, so the loop opens softly."""
     text = (SCORES / f"{name}.abc").read_text()
     return cut(perform(text), seconds(text, "loop"), BAND_STOP)
 
