@@ -14,10 +14,13 @@ public:
     void SetPaused(bool paused) override { _paused = paused; }
 
 private:
+    /// What the device asks for at a time: 23 ms.
+    static constexpr int BlockFrames = 1024;
+
     void Open();
     void Fill(std::span<Vec2> frames);
 
-    Mixer _mixer;
+    Mixer _mixer{BlockFrames};
     std::atomic<bool> _paused = false;
     std::thread _opener;
 };
