@@ -6,6 +6,7 @@ import sys
 
 import numpy as np
 
+import harmony
 import meter
 import score
 from catalogue import AMBIENCE, ASSETS, BATTLE, CATALOGUE, GROUPS, INTERFACE, MUSIC, SKILLS
@@ -20,6 +21,7 @@ CODING_NOISE = -48  # dB; Vorbis leaves bends this small everywhere
 DEEPEST_JOIN = -10  # dB under the quietest moments elsewhere in the loop
 MARGIN_UNDER = 3  # dB between music and effects, and between ambience and music
 MOST_LIMITING = 3  # dB that the mixer's limiter may have to take off a peak
+MOST_RUB = 0.5  # of a tune's time in which the victory call is a semitone from one of its notes
 FANFARE_ALONE = 12  # dB between the battle's fanfare and the opening of any tune under it
 MOST_PHONE_LOSS = 6  # dB, so that an effect is not all bass that a phone leaves out and headphones boom with
 LARGEST_TOTAL = 12_000_000  # bytes
@@ -110,6 +112,9 @@ def overall_readings(played, by_type):
     fanfare = by_type["BattleBegin"]
     alone = min(meter.loudest(fanfare) - meter.loudest(tune[: len(fanfare)]) for tune in played[MUSIC.key])
     yield "fanfare over a tune's opening, dB", alone, FANFARE_ALONE, np.inf
+    victory = harmony.pitch_classes(INTERFACE.recipes["Victory"].__name__).any(axis=0)
+    tunes = (harmony.pitch_classes(recipe.__name__) for recipe in MUSIC.recipes.values())
+    yield "victory rubbing a tune, share", max(harmony.rubs(victory, tune) for tune in tunes), 0, MOST_RUB
     fights = (crowded_fight(played, seed) for seed in range(len(played[SKILLS.key])))
     yield "peak of a crowded fight, dB", max(map(meter.peak, fights)), -20, MOST_LIMITING
     yield "wave call into the next wave, s", len(by_type["EnemySpawn"]) / RATE - shortest_wave_gap(), -np.inf, 0
