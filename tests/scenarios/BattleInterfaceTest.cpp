@@ -176,6 +176,22 @@ TEST_F(BattleInterface, TheResultBanksTwiceWhatItShowsOnce) {
     }
 }
 
+TEST_F(BattleInterface, TheResultShowsTheCardBonusOnlyWhenItAddsCoins) {
+    Start([](SaveData& save) { save.cardSlotsData[0].cardType = CardType::WinCoinsMultiplier; });
+    for (const auto& [collected, bonus] : {std::pair{100, "+3"}, {1, ""}}) {
+        StartBattle();
+        Level().AmountCoinsCollectedBattle = collected;
+        Fire(BaseDestroySignal{.IsPlayerBase = false});
+        Wait(1);
+        const bool hasBonus = *bonus != 0;
+        EXPECT_EQ(Player().IsVisible("CardMultiplierBonusContainer"), hasBonus) << collected;
+        if (hasBonus) {
+            EXPECT_EQ(Player().Text("CardMultiplierBonusText"), bonus);
+        }
+        QuitBattle();
+    }
+}
+
 class SpeedBoost : public BattleInterface {
 protected:
     float ExtraSpeed() { return Game().sharedData.SpeedBoostTimeScale(); }

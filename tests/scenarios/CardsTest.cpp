@@ -37,8 +37,8 @@ protected:
 TEST_F(Cards, ACardIsBoughtEquippedAndUpgradedThroughItsSlot) {
     Open([](SaveData& save) { save.crystals = 25; });
     Tap("Card0/PurchaseButton");
-    EXPECT_EQ(Player().Text("BeforeUpgradeProfitLabel"), "+3");
-    EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), "+6");
+    EXPECT_EQ(Player().Text("BeforeUpgradeProfitLabel"), "+3%");
+    EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), "+6%");
     Tap("Card0/EquipButton");
     Tap("CardSlot0/SlotButton");
     Tap("UpgradeButton");
@@ -53,6 +53,13 @@ TEST_F(Cards, ACardIsBoughtEquippedAndUpgradedThroughItsSlot) {
     EXPECT_EQ(StoredSlots()[0], CardType::None);
     EXPECT_TRUE(Player().IsVisible("JustMessageLabel"));
     EXPECT_TRUE(Player().IsVisible("CardSlot0/ChosenOutlineImage"));
+}
+
+TEST_F(Cards, TheBaseRepairWritesItsUnitOnce) {
+    Open([](SaveData& save) { save.cardsData[4].isPurchased = true; });
+    Tap("Card4/CardChoseButton");
+    EXPECT_EQ(Player().Text("BeforeUpgradeProfitLabel"), "+0.5%");
+    EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), "+1%");
 }
 
 TEST_F(Cards, EquippingFillsTheFirstEmptySlotAndThenReplacesTheLast) {

@@ -19,7 +19,9 @@ CODING_NOISE = -48  # dB; Vorbis leaves bends this small everywhere
 DEEPEST_JOIN = -10  # dB under the quietest moments elsewhere in the loop
 MARGIN_UNDER = 3  # dB between music and effects, and between ambience and music
 MOST_LIMITING = 3  # dB that the mixer's limiter may have to take off a peak
+MOST_PHONE_LOSS = 6  # dB, so that an effect is not all bass that a phone leaves out and headphones boom with
 LARGEST_TOTAL = 12_000_000  # bytes
+FASTEST_GAME = 1.5  # times real time, under the speed boost
 
 
 def decode(path, group):
@@ -62,6 +64,7 @@ def readings(signal, group):
     else:
         yield "onset ms", onset(signal), 0, LATEST_ONSET
         yield "end level", meter.peak(signal[-8:]), -np.inf, -45
+        yield "phone loss", meter.phone_loss(signal), -np.inf, MOST_PHONE_LOSS
 
 
 def crowded_fight(played, seed):
@@ -80,7 +83,16 @@ def crowded_fight(played, seed):
     return mix(*layers)
 
 
-def overall_readings(played):
+def shortest_wave_gap():
+    """Seconds of real time between two waves that do not come at once, at the fastest game speed."""
+    timelines = (json.loads(path.read_text()) for path in (ASSETS / "data" / "timelines").glob("*.json"))
+    stages = (stage for timeline in timelines for stage in timeline["stages"])
+    times = (sorted(wave["time"] for wave in stage["spawnData"]["spawnWaves"]) for stage in stages)
+    gaps = (later - earlier for each in times for earlier, later in zip(each, each[1:]))
+    return min(gap for gap in gaps if gap > 0) / FASTEST_GAME
+
+
+def overall_readings(played, by_type):
     def levels(*groups):
         return [group.measure(clip) for group in groups for clip in played[group.key]]
 
@@ -89,6 +101,7 @@ def overall_readings(played):
     yield "ambience under music, dB", min(levels(MUSIC)) - max(levels(AMBIENCE)), MARGIN_UNDER, 15
     fights = (crowded_fight(played, seed) for seed in range(len(played[SKILLS.key])))
     yield "peak of a crowded fight, dB", max(map(meter.peak, fights)), -20, MOST_LIMITING
+    yield "wave call into the next wave, s", len(by_type["EnemySpawn"]) / RATE - shortest_wave_gap(), -np.inf, 0
     yield "files without a row", len(files) - sum(map(len, played.values())), 0, 0
     yield "total megabytes", sum(path.stat().st_size for path in files) / 1e6, 0, LARGEST_TOTAL / 1e6
 
@@ -103,6 +116,7 @@ def print_row(title, row):
 def main():
     catalogue = json.loads(CATALOGUE.read_text())
     played = {}
+    by_type = {}
     faults = 0
     for group in GROUPS:
         rows = catalogue[group.key]
@@ -111,8 +125,9 @@ def main():
         print(f"{group.folder.upper():32}" + "".join(f"{cell[0]:>11} " for cell in table[0]))
         faults += sum(print_row(row["type"], cells) for row, cells in zip(rows, table))
         played[group.key] = [clip * row["volume"] for clip, row in zip(clips, rows)]
+        by_type.update((row["type"], clip) for row, clip in zip(rows, played[group.key]))
         print()
-    faults += sum(print_row(cell[0], [cell]) for cell in overall_readings(played))
+    faults += sum(print_row(cell[0], [cell]) for cell in overall_readings(played, by_type))
     print(f"\n{sum(map(len, played.values()))} clips, {faults} faults")
     return 1 if faults else 0
 

@@ -2,7 +2,7 @@
 import numpy as np
 
 from foley import throat
-from meter import loudest
+from meter import loudest, wide
 from synth import RATE, band, clock, dice, gain, mix, noise, pulses, resonate, reverb, saw, shape, sine, wrap
 
 LOOP = 20
@@ -11,13 +11,15 @@ LOOP = 20
 def scene(*layers):
     """Loops layers, each given as (decibels at its loudest, signal)."""
     looped = ((level, wrap(signal, LOOP)) for level, signal in layers)
-    whole = band(sum(signal * gain(level - loudest(signal, window=0.4)) for level, signal in looped), 40, 12000)
+    levelled = (signal * gain(level - loudest(signal, window=0.4, speaker=wide)) for level, signal in looped)
+    whole = band(sum(levelled), 40, 12000)
     return start_when_still(whole)
 
 
 def start_when_still(loop):
     """Vorbis codes a file's two ends apart, and they meet best where the wave is nearest to rest."""
-    motion = np.convolve(loop**2, np.hanning(129), "valid")
+    slope = np.gradient(loop) * RATE / (2 * np.pi * 1000)  # as large as the wave itself at 1 kHz
+    motion = np.convolve(loop**2 + slope**2, np.hanning(129), "valid")
     return np.roll(loop, -(np.argmin(motion) + 64))
 
 

@@ -30,7 +30,8 @@ void Speakers::Open() {
         _outcome = Outcome::Missing;
         return;
     }
-    SDL_AudioSpec format{.freq = Mixer::Rate, .format = AUDIO_F32SYS, .channels = 2, .samples = 1024, .userdata = this};
+    SDL_AudioSpec format{
+        .freq = Mixer::Rate, .format = AUDIO_F32SYS, .channels = 2, .samples = BlockFrames, .userdata = this};
     format.callback = [](void* speakers, Uint8* bytes, int count) {
         static_cast<Speakers*>(speakers)->Fill({reinterpret_cast<Vec2*>(bytes), count / sizeof(Vec2)});
     };

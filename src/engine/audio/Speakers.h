@@ -19,11 +19,14 @@ public:
 private:
     enum class Outcome { Opening, Open, Missing, Told };
 
+    /// What the device asks for at a time: 23 ms.
+    static constexpr int BlockFrames = 1024;
+
     void Open();
     void Fill(std::span<Vec2> frames);
 
     Log& _log;
-    Mixer _mixer;
+    Mixer _mixer{BlockFrames};
     std::atomic<bool> _paused = false;
     std::atomic<Outcome> _outcome = Outcome::Opening;
     std::thread _opener;

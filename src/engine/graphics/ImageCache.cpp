@@ -42,8 +42,8 @@ bool Holds(const std::vector<float>& scales, float scale) {
     return std::ranges::any_of(scales, [scale](float other) { return std::abs(other - scale) <= scale * 1e-4f; });
 }
 
-Atlas::Bordered Rasterise(const Picture& picture, const Rect& bounds, float scale) {
-    return Atlas::Bordered(RasterisePicture(picture, bounds, scale));
+Atlas::Bordered Rasterise(const Picture& picture, const Rect& bounds, float scale, Bands bands) {
+    return Atlas::Bordered(RasterisePicture(picture, bounds, scale, bands));
 }
 
 } // namespace
@@ -141,7 +141,7 @@ ImageCache::Raster& ImageCache::BestWithoutWaiting(Entry& entry, const Picture& 
 
 ImageCache::Raster& ImageCache::RasteriseNow(Entry& entry, const Picture& picture, float rasterScale) {
     try {
-        return AddRaster(entry, rasterScale, Rasterise(picture, entry.bounds, rasterScale));
+        return AddRaster(entry, rasterScale, Rasterise(picture, entry.bounds, rasterScale, Bands::Many));
     } catch (...) {
         entry.bounds = {};
         throw;
@@ -150,7 +150,8 @@ ImageCache::Raster& ImageCache::RasteriseNow(Entry& entry, const Picture& pictur
 
 void ImageCache::PlaceOrder(Entry& entry, const Picture& picture, float rasterScale) {
     if (std::ranges::count(entry.orders, rasterScale, &Order::scale) == 0)
-        entry.orders.push_back({rasterScale, _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale))});
+        entry.orders.push_back(
+            {rasterScale, _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale, Bands::One))});
 }
 
 void ImageCache::CollectOrders(Entry& entry) {
