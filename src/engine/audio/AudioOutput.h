@@ -27,6 +27,8 @@ public:
     virtual void Play(std::shared_ptr<Voice> voice) = 0;
     /// Holds every voice where it is.
     virtual void SetPaused(bool paused) = 0;
+    /// Called on the main thread once a frame, for news from the device's own thread.
+    virtual void Poll() {}
 };
 
 /// The speakers' twin.

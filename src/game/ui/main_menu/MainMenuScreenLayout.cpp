@@ -23,6 +23,8 @@ template <class SubScreen>
 SubScreen& MainMenuScreen::AddPage(Node& parent, MainMenuSubScreenType page, std::string name,
                                    const Placement& placement) {
     auto& subScreen = parent.CreateInactive<SubScreen>(std::move(name), placement, _services);
+    // A tap on its tab shows it at once.
+    subScreen.GetNode().KeepReady(true);
     _subScreens.emplace(page, &subScreen);
     return subScreen;
 }
