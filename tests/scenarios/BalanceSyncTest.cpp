@@ -123,11 +123,12 @@ TEST_F(BalanceSyncTest, OnlyASoundDownloadIsAppliedAndEveryOneReloadsTheGame) {
     expectsErrors = true;
     StartWithWebApp();
     const CharactersDataSO& characters = Game().content.characters;
-    const auto withHealth = [&](Json health) {
+    const auto withNumbers = [&](const Json& numbers) {
         Json table = AuthoredUnits();
-        table["charactersBalance"][1]["charactersData"][2]["health"] = health;
+        table["charactersBalance"][1]["charactersData"][2].update(numbers);
         return table.dump();
     };
+    const auto withHealth = [&](Json health) { return withNumbers({{"health", std::move(health)}}); };
     const std::tuple<std::string, int, const char*> failures[] = {
         {withHealth(77), 500, "HTTP status 500"},
         {"<html>Sign in to open secret-down</html>", 200, "parse error"},
@@ -138,6 +139,8 @@ TEST_F(BalanceSyncTest, OnlyASoundDownloadIsAppliedAndEveryOneReloadsTheGame) {
         {"{}", 200, "lacks a timeline"},
         {withHealth("much"), 200, "expected a number"},
         {withHealth(0), 200, "charactersData[2].health"},
+        {withNumbers({{"speed", 0}}), 200, "charactersData[2].speed"},
+        {withNumbers({{"attack", 0}, {"buildingAttack", 0}}), 200, "charactersData[2].attack: must be above 0"},
     };
     for (const auto& [body, status, reason] : failures) {
         SCOPED_TRACE(reason);
