@@ -1,3 +1,4 @@
+#include "engine/base/Quoted.h"
 #include "engine/base/Record.h"
 
 #include <fmt/format.h>
@@ -83,7 +84,7 @@ private:
         if (_format.refuseUnknownKeys && known.size() < Value().size())
             for (const std::string& key : Keys())
                 if (std::ranges::find(known, key) == known.end())
-                    Fail(fmt::format("unknown key \"{}\"", key.substr(0, LongestQuote)));
+                    Fail(fmt::format("unknown key {}", Quoted(key)));
         _knownKeys.resize(_path.back().firstKnownKey);
     }
 
@@ -113,7 +114,7 @@ private:
         }
         const auto choice = std::ranges::find(choices, Text(), &EnumEntry::name);
         if (choice == choices.end())
-            Fail(fmt::format("unknown name \"{}\"", Text().substr(0, LongestQuote)));
+            Fail(fmt::format("unknown name {}", Quoted(Text())));
         return choice->value;
     }
 
