@@ -153,6 +153,10 @@ void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk
 }
 
 void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk) {
+    // Opening a named pipe would wait for a writer, and a folder reads as nothing.
+    if (std::error_code error;
+        std::filesystem::exists(folder / name, error) && !std::filesystem::is_regular_file(folder / name, error))
+        throw RecordError(name + ": is not a regular file");
     const std::ifstream file(folder / name, std::ios::binary);
     if (!file)
         throw RecordError(name + ": cannot open the file");
