@@ -1,6 +1,25 @@
 #include "engine/base/Workers.h"
 
+#include <algorithm>
 #include <utility>
+
+#if defined(__linux__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+/// Below the frame's thread, so that the scheduler never makes a frame wait for work that can wait.
+void YieldToTheFrame() {
+#if defined(__linux__)
+    constexpr int Nicer = 10, Nicest = 19;
+    const auto thread = static_cast<id_t>(gettid());
+    setpriority(PRIO_PROCESS, thread, std::min(getpriority(PRIO_PROCESS, thread) + Nicer, Nicest));
+#endif
+}
+
+} // namespace
 
 Workers::Workers(int threads) {
     for (int i = 0; i < threads; ++i)
@@ -20,6 +39,7 @@ void Workers::Enqueue(std::function<void()> job) {
 }
 
 void Workers::Work(std::stop_token stop) {
+    YieldToTheFrame();
     std::unique_lock lock(_mutex);
     while (_changed.wait(lock, stop, [this] { return !_waiting.empty(); }) && !stop.stop_requested()) {
         std::function<void()> job = std::move(_waiting.front());

@@ -9,8 +9,8 @@
 #include <thread>
 #include <vector>
 
-/// A few threads that run jobs in the order given. A job must own all that it touches. Destroying the workers waits
-/// for the jobs that have begun, and drops the others.
+/// A few threads that run jobs in the order given, at a lower priority than the frame. A job must own all that it
+/// touches. Destroying the workers waits for the jobs that have begun, and drops the others.
 class Workers {
 public:
     explicit Workers(int threads = 2);

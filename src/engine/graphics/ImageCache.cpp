@@ -4,6 +4,7 @@
 #include "engine/base/Workers.h"
 #include "engine/graphics/Rasteriser.h"
 
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -37,19 +38,25 @@ constexpr std::uint64_t KeepOnOwnPage = 4;
 /// Until the first shared page overflows, there is nothing to gain by dropping from it.
 constexpr std::uint64_t KeepWhenCrowded = 600;
 constexpr std::uint64_t BitmapSweepPeriod = 64;
+/// Longer than a round of everything kept ready takes.
+constexpr std::uint64_t KeepReadied = 240;
+
+/// What a frame may spend on readying what is hidden, on its own thread.
+constexpr double MostReadyingSeconds = 0.002;
 
 bool Holds(const std::vector<float>& scales, float scale) {
     return std::ranges::any_of(scales, [scale](float other) { return std::abs(other - scale) <= scale * 1e-4f; });
 }
 
-Atlas::Bordered Rasterise(const Picture& picture, const Rect& bounds, float scale) {
-    return Atlas::Bordered(RasterisePicture(picture, bounds, scale));
+Atlas::Bordered Rasterise(const Picture& picture, const Rect& bounds, float scale, Bands bands) {
+    return Atlas::Bordered(RasterisePicture(picture, bounds, scale, bands));
 }
 
 } // namespace
 
 void ImageCache::BeginFrame() {
     ++_frame;
+    _readyingSpent = 0;
     _isCrowded = _atlas.SharedPages() > 1;
     for (auto at = _pictures.begin(); at != _pictures.end();) {
         Entry& entry = at->second;
@@ -102,6 +109,34 @@ void ImageCache::Prepare(const Picture& picture, float scale) {
         RasteriseNow(entry, picture, RasterScale(entry, scale));
 }
 
+void ImageCache::Ready(const Picture& picture, float scale) {
+    const auto known = _pictures.find(picture.Key());
+    if (known == _pictures.end() && (!_workers || !HasTimeToReady()))
+        return;
+    Entry* entry = known != _pictures.end() ? &known->second : nullptr;
+    if (!entry)
+        SpendTimeReadying([&] { entry = &EntryOf(picture); });
+    if (entry->bounds.IsEmpty())
+        return;
+    scale = std::min(scale, LargestScale(*entry));
+    if (Raster* raster = entry->Nearest(scale, SmallestAtRest, LargestAtRest))
+        raster->readyUntil = _frame + KeepReadied;
+    else if (_workers && entry->orders.empty())
+        PlaceOrder(*entry, picture, RasterScale(*entry, scale));
+}
+
+void ImageCache::ReadyBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
+    if (_bitmaps.contains(key))
+        KeepBitmap(key);
+    else if (_workers && HasTimeToReady())
+        SpendTimeReadying([&] { ImageOf(key, make); });
+}
+
+void ImageCache::KeepBitmap(std::uint64_t key) {
+    if (const auto known = _bitmaps.find(key); known != _bitmaps.end())
+        known->second.readyUntil = _frame + KeepReadied;
+}
+
 const AtlasImage& ImageCache::ImageOf(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
     const auto [cached, isNew] = _bitmaps.try_emplace(key);
     CachedImage& bitmap = cached->second;
@@ -141,7 +176,7 @@ ImageCache::Raster& ImageCache::BestWithoutWaiting(Entry& entry, const Picture& 
 
 ImageCache::Raster& ImageCache::RasteriseNow(Entry& entry, const Picture& picture, float rasterScale) {
     try {
-        return AddRaster(entry, rasterScale, Rasterise(picture, entry.bounds, rasterScale));
+        return AddRaster(entry, rasterScale, Rasterise(picture, entry.bounds, rasterScale, Bands::Many));
     } catch (...) {
         entry.bounds = {};
         throw;
@@ -150,7 +185,8 @@ ImageCache::Raster& ImageCache::RasteriseNow(Entry& entry, const Picture& pictur
 
 void ImageCache::PlaceOrder(Entry& entry, const Picture& picture, float rasterScale) {
     if (std::ranges::count(entry.orders, rasterScale, &Order::scale) == 0)
-        entry.orders.push_back({rasterScale, _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale))});
+        entry.orders.push_back(
+            {rasterScale, _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale, Bands::One))});
 }
 
 void ImageCache::CollectOrders(Entry& entry) {
@@ -173,6 +209,8 @@ ImageCache::Raster& ImageCache::AddRaster(Entry& entry, float rasterScale, Atlas
 }
 
 bool ImageCache::IsStale(const CachedImage& cached) const {
+    if (_frame <= cached.readyUntil)
+        return false;
     const std::uint64_t unused = _frame - cached.lastUse;
     return (_isCrowded && unused > KeepWhenCrowded) || (unused > KeepOnOwnPage && _atlas.HasOwnPage(cached.image));
 }
@@ -185,6 +223,16 @@ void ImageCache::DropStaleRasters(Entry& entry) {
             _atlas.Remove(raster.image);
         return stale;
     });
+}
+
+bool ImageCache::HasTimeToReady() const {
+    return _readyingSpent < MostReadyingSeconds;
+}
+
+void ImageCache::SpendTimeReadying(const std::function<void()>& job) {
+    const auto start = std::chrono::steady_clock::now();
+    job();
+    _readyingSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 float ImageCache::LargestScale(const Entry& entry) const {

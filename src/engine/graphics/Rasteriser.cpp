@@ -31,16 +31,17 @@ bool RenderBand(const std::string& elements, int top, int rows, Bitmap& bitmap) 
 }
 
 /// Stretches `area` over a whole number of pixels, so that art which fills its box has no soft edge.
-Bitmap Render(const Picture& picture, const Rect& area, float scale) {
+Bitmap Render(const Picture& picture, const Rect& area, float scale, Bands bands) {
     const Vec2 size = glm::max(glm::ceil(area.Size() * scale), 1.0f);
     const Vec2 stretch = size / area.Size();
     const std::string elements = fmt::format(R"svg(<g transform="scale({:f} {:f}) translate({:f} {:f})">{}</g>)svg",
                                              stretch.x, stretch.y, -area.min.x, area.max.y, picture.Markup());
 
     Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
-    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostBands));
-    const int bands = std::clamp(bitmap.width * bitmap.height / PixelsPerBand, 1, threads);
-    const int rows = (bitmap.height + bands - 1) / bands;
+    const int threads =
+        bands == Bands::Many ? static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, MostBands)) : 1;
+    const int bandCount = std::clamp(bitmap.width * bitmap.height / PixelsPerBand, 1, threads);
+    const int rows = (bitmap.height + bandCount - 1) / bandCount;
     std::vector<std::future<bool>> results;
     for (int top = 0; top < bitmap.height; top += rows)
         results.push_back(std::async(top == 0 ? std::launch::deferred : std::launch::async, RenderBand,
@@ -67,13 +68,13 @@ Rect MeasurePicture(const Picture& picture) {
     // A hidden piece, such as a muzzle flash, often lies outside a view box that is fitted to the rest pose.
     const float longer = std::max(picture.Size().x, picture.Size().y);
     const Rect area = picture.ViewBox().Grown(Vec2{longer * 0.75f});
-    const Bitmap probe = Render(picture, area, ProbePixels / (longer * 2.5f));
+    const Bitmap probe = Render(picture, area, ProbePixels / (longer * 2.5f), Bands::One);
     const PixelRect ink = probe.InkBounds();
     return ink.IsEmpty() ? picture.ViewBox() : Covered(ink.ToRect().Grown(Vec2{2}), probe, area);
 }
 
-PlacedBitmap RasterisePicture(const Picture& picture, const Rect& area, float scale) {
-    Bitmap bitmap = Render(picture, area, scale);
+PlacedBitmap RasterisePicture(const Picture& picture, const Rect& area, float scale, Bands bands) {
+    Bitmap bitmap = Render(picture, area, scale, bands);
     const PixelRect ink = bitmap.InkBounds();
     if (ink.IsEmpty())
         return {};
