@@ -62,6 +62,21 @@ TEST_F(Cards, TheBaseRepairWritesItsUnitOnce) {
     EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), "+1%");
 }
 
+TEST_F(Cards, OnTheShortestScreenThePicturesAreLargeAndClearOfTheBadges) {
+    options.launch.size = {750, 1000};
+    Open([](SaveData& save) {
+        save.crystals = 1000;
+        save.cardsData[1].isPurchased = true;
+        save.cardSlotsData[0].cardType = CardType::HP;
+    });
+    const Rect room = Player().Find("Card1/CardIconImage").shown;
+    const float side = std::min(room.Size().x, room.Size().y);
+    const Rect picture = Rect::Around(room.Center(), Vec2{side});
+    EXPECT_GE(side, 80);
+    for (const char* badge : {"Card1/EquippedAlertImage", "Card1/CanUpgradeAlertImage"})
+        EXPECT_TRUE(picture.Intersection(Player().Find(badge).shown).IsEmpty()) << badge;
+}
+
 TEST_F(Cards, EquippingFillsTheFirstEmptySlotAndThenReplacesTheLast) {
     using enum CardType;
     options.launch.size = {750, 1000};

@@ -6,7 +6,9 @@ import sys
 
 import numpy as np
 
+import harmony
 import meter
+import score
 from catalogue import AMBIENCE, ASSETS, BATTLE, CATALOGUE, GROUPS, INTERFACE, MUSIC, SKILLS
 from synth import RATE, dice, gain, mix, samples
 
@@ -19,6 +21,8 @@ CODING_NOISE = -48  # dB; Vorbis leaves bends this small everywhere
 DEEPEST_JOIN = -10  # dB under the quietest moments elsewhere in the loop
 MARGIN_UNDER = 3  # dB between music and effects, and between ambience and music
 MOST_LIMITING = 3  # dB that the mixer's limiter may have to take off a peak
+MOST_RUB = 0.5  # of a tune's time in which the victory call is a semitone from one of its notes
+FANFARE_ALONE = 12  # dB between the battle's fanfare and the opening of any tune under it
 MOST_PHONE_LOSS = 6  # dB, so that an effect is not all bass that a phone leaves out and headphones boom with
 LARGEST_TOTAL = 12_000_000  # bytes
 FASTEST_GAME = 1.5  # times real time, under the speed boost
@@ -51,14 +55,20 @@ def join_gap(signal):
     return 10 * np.log10(at_join / np.percentile(meter.window_powers(signal, 0.01), 2))
 
 
-def readings(signal, group):
+def opening(group, sound_type):
+    """Seconds at the start of a loop that are meant to be quiet."""
+    return score.opening(group.recipes[sound_type].__name__) if group is MUSIC else 0
+
+
+def readings(signal, group, quiet_start):
     """Rows of (name, value, lowest allowed, highest allowed)."""
     loudness = group.measure(signal)
     yield "seconds", len(signal) / RATE, *group.seconds
     yield "peak", meter.peak(signal), -20, HIGHEST_PEAK
     yield "loudness", loudness, group.loudness - LOUDNESS_TOLERANCE, group.loudness + LOUDNESS_TOLERANCE
     if group.loops:
-        yield "lull", 10 * np.log10(meter.window_powers(signal, 0.25).min()) - loudness, DEEPEST_LULL, 0
+        after_opening = signal[samples(quiet_start) :]
+        yield "lull", 10 * np.log10(meter.window_powers(after_opening, 0.25).min()) - loudness, DEEPEST_LULL, 0
         yield "join click", join_click(signal), 0, SHARPEST_JOIN
         yield "join gap", join_gap(signal), DEEPEST_JOIN, np.inf
     else:
@@ -99,6 +109,12 @@ def overall_readings(played, by_type):
     files = {path for path in (ASSETS / "audio").rglob("*") if path.is_file()}
     yield "music under effects, dB", min(levels(INTERFACE, BATTLE, SKILLS)) - max(levels(MUSIC)), MARGIN_UNDER, 15
     yield "ambience under music, dB", min(levels(MUSIC)) - max(levels(AMBIENCE)), MARGIN_UNDER, 15
+    fanfare = by_type["BattleBegin"]
+    alone = min(meter.loudest(fanfare) - meter.loudest(tune[: len(fanfare)]) for tune in played[MUSIC.key])
+    yield "fanfare over a tune's opening, dB", alone, FANFARE_ALONE, np.inf
+    victory = harmony.pitch_classes(INTERFACE.recipes["Victory"].__name__).any(axis=0)
+    tunes = (harmony.pitch_classes(recipe.__name__) for recipe in MUSIC.recipes.values())
+    yield "victory rubbing a tune, share", max(harmony.rubs(victory, tune) for tune in tunes), 0, MOST_RUB
     fights = (crowded_fight(played, seed) for seed in range(len(played[SKILLS.key])))
     yield "peak of a crowded fight, dB", max(map(meter.peak, fights)), -20, MOST_LIMITING
     yield "wave call into the next wave, s", len(by_type["EnemySpawn"]) / RATE - shortest_wave_gap(), -np.inf, 0
@@ -121,7 +137,7 @@ def main():
     for group in GROUPS:
         rows = catalogue[group.key]
         clips = [decode(ASSETS / row["soundLink"], group) for row in rows]
-        table = [list(readings(clip, group)) for clip in clips]
+        table = [list(readings(clip, group, opening(group, row["type"]))) for clip, row in zip(clips, rows)]
         print(f"{group.folder.upper():32}" + "".join(f"{cell[0]:>11} " for cell in table[0]))
         faults += sum(print_row(row["type"], cells) for row, cells in zip(rows, table))
         played[group.key] = [clip * row["volume"] for clip, row in zip(clips, rows)]

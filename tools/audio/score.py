@@ -1,6 +1,7 @@
 """Plays an ABC score from scores/. Each voice is rendered alone and set to the level that the score asks for.
 
-A voice opens with `V:<number> % <name>, level <dB>, pan <-1..1>`.
+A voice opens with `V:<number> % <name>, level <dB>, pan <-1..1>`. A tune gives its length as `% loop: <n> beats`
+and the soft bars that it opens with, under the fanfare of a battle's start, as `% opening: <n> beats`.
 """
 import re
 import subprocess
@@ -10,9 +11,10 @@ from pathlib import Path
 import numpy as np
 
 from meter import loudest, wide
-from synth import RATE, gain, wrap
+from synth import RATE, cut, gain
 
 SCORES = Path(__file__).parent / "scores"
+BAND_STOP = 0.15  # seconds in which what rings at the end of a tune dies away
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 VOICE = re.compile(r"^V:\d+ % [^,]+, level (\S+), pan (\S+)\n(.*?)(?=^V:|\Z)", re.MULTILINE | re.DOTALL)
 ROOM = ["-o", "synth.reverb.room-size=0.55", "-o", "synth.reverb.level=0.7", "-o", "synth.reverb.damp=0.4"]
@@ -82,9 +84,18 @@ def jingle(name):
     return signal[np.argmax(np.abs(signal) > 0.01 * np.abs(signal).max()) :]
 
 
+def seconds(text, what):
+    """The length of the score's `% <what>: <n> beats` at its tempo."""
+    beats = int(re.search(rf"^% {what}: (\d+) beats", text, re.MULTILINE)[1])
+    return beats * 60 / int(re.search(r"^Q:.*=(\d+)", text, re.MULTILINE)[1])
+
+
 def tune(name):
-    """A stereo loop, as long as the score's `% loop: <n> beats` at its tempo."""
+    """A stereo loop, as long as the score's `% loop`. The band stops short at its end, so the loop opens softly."""
     text = (SCORES / f"{name}.abc").read_text()
-    beats = int(re.search(r"^% loop: (\d+) beats", text, re.MULTILINE)[1])
-    tempo = int(re.search(r"^Q:.*=(\d+)", text, re.MULTILINE)[1])
-    return wrap(perform(text), beats * 60 / tempo)
+    return cut(perform(text), seconds(text, "loop"), BAND_STOP)
+
+
+def opening(name):
+    """Seconds that a tune opens with, played softly so that the battle's fanfare is heard on its own."""
+    return seconds((SCORES / f"{name}.abc").read_text(), "opening")

@@ -43,16 +43,19 @@ std::vector<Vec2> CutTo(const Rect& box, std::vector<Vec2> polygon) {
 
 } // namespace
 
-DrawContext::DrawContext(DrawList& list, const Affine& toPixels, float opacity, const Rect& clip, std::uint64_t frame)
+DrawContext::DrawContext(DrawList& list, const Affine& toPixels, float opacity, const Rect& clip, std::uint64_t frame,
+                         bool readying)
     : _list(list), _transform(toPixels), _opacity(opacity), _clip(clip), _frame(frame),
-      _pixelsPerUnit(DetailOf(toPixels)) {}
+      _pixelsPerUnit(DetailOf(toPixels)), _readying(readying) {}
 
 bool DrawContext::IsVisible(const Rect& local) const {
     return !_transform.Bounds(local).Intersection(_clip).IsEmpty();
 }
 
 DrawContext DrawContext::Transformed(const Affine& extra) const {
-    return {_list, _transform * extra, _opacity, _clip, _frame};
+    DrawContext transformed{_list, _transform * extra, _opacity, _clip, _frame, _readying};
+    transformed._record = _record;
+    return transformed;
 }
 
 void DrawContext::DrawPicture(const Picture& picture, const Rect& target, Color tint) {
@@ -71,8 +74,15 @@ void DrawContext::DrawPicture(const Picture& picture, const Affine& placement, f
     if (!picture || tint.a * _opacity < FaintestAlpha || !std::isnormal(scale))
         return;
     const Affine toPixels = _transform * placement;
+    if (_readying) {
+        if (IsVisible(placement.Bounds(picture.ViewBox().Grown(picture.Size()))))
+            _list.Images().Ready(picture, std::abs(scale));
+        return;
+    }
     if (toPixels.Bounds(_list.Images().BoundsOf(picture)).Intersection(_clip).IsEmpty())
         return;
+    if (_record)
+        _record->pictures.emplace_back(picture, std::abs(scale));
     const AtlasImage image = _list.Images().ImageOf(picture, std::abs(scale), _frame);
     AddImage(image, toPixels, image.bounds, image.uv, tint);
 }
@@ -82,6 +92,10 @@ void DrawContext::DrawPicturePart(const Picture& picture, const Rect& shares, co
     const float scale = detail * _pixelsPerUnit;
     if (!picture || shares.IsEmpty() || !std::isnormal(scale) || !IsVisible(target))
         return;
+    if (_readying)
+        return _list.Images().Ready(picture, std::abs(scale));
+    if (_record)
+        _record->pictures.emplace_back(picture, std::abs(scale));
     const AtlasImage image = _list.Images().ImageOf(picture, std::abs(scale), _frame);
     const Rect part{picture.ViewBox().At(shares.min), picture.ViewBox().At(shares.max)};
     const Rect inked = part.Intersection(image.bounds);
@@ -99,6 +113,10 @@ void DrawContext::DrawPictureTriangle(const Picture& picture, const Rect& target
     const float scale = DetailOf(placement) * _pixelsPerUnit;
     if (!picture || !std::isnormal(scale))
         return;
+    if (_readying)
+        return _list.Images().Ready(picture, scale);
+    if (_record)
+        _record->pictures.emplace_back(picture, scale);
     const AtlasImage image = _list.Images().ImageOf(picture, scale, _frame);
     if (image.page == AtlasImage::NoPage)
         return;
@@ -123,6 +141,8 @@ void DrawContext::FillRect(const Rect& rect, Color color) {
 }
 
 void DrawContext::FillQuad(const std::array<Corner, 4>& corners) {
+    if (_readying)
+        return;
     std::array<DrawList::Vertex, 4> vertices;
     std::ranges::transform(corners, vertices.begin(), [&](const Corner& corner) {
         return DrawList::Vertex{_transform * corner.position, ToPixel(corner.color, _opacity)};
@@ -135,6 +155,13 @@ void DrawContext::FillTriangle(const Corner& a, const Corner& b, const Corner& c
 }
 
 const AtlasImage& DrawContext::CacheBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
+    if (_readying) {
+        static const AtlasImage Nothing;
+        _list.Images().ReadyBitmap(key, make);
+        return Nothing;
+    }
+    if (_record)
+        _record->bitmaps.push_back(key);
     return _list.Images().ImageOf(key, make);
 }
 
@@ -146,7 +173,7 @@ void DrawContext::DrawImage(const AtlasImage& image, const Rect& target, Color t
 void DrawContext::AddImage(const AtlasImage& image, const Affine& toPixels, const Rect& area, const Rect& uv,
                            Color tint) {
     const Pixel color = ToPixel(tint, _opacity);
-    if (image.page == AtlasImage::NoPage || color.a == 0)
+    if (_readying || image.page == AtlasImage::NoPage || color.a == 0)
         return;
     _list.AddQuad(image.page, _clip,
                   {{{toPixels * Vec2{area.min.x, area.max.y}, color, uv.min},

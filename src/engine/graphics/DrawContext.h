@@ -8,6 +8,17 @@
 
 class DrawList;
 
+/// The pictures, at their scales, and the bitmap keys that some drawing used.
+struct DrawnArt {
+    std::vector<std::pair<Picture, float>> pictures;
+    std::vector<std::uint64_t> bitmaps;
+
+    void Clear() {
+        pictures.clear();
+        bitmaps.clear();
+    }
+};
+
 /// What a `Drawable` draws with. Positions are in its node's local space, with y up; the node's transform, opacity and
 /// clipping are applied here, and what cannot be seen is dropped.
 class DrawContext {
@@ -17,14 +28,19 @@ public:
         Color color;
     };
 
-    /// `frame` is the scene's frame number, which tells a scale in motion from one at rest.
-    DrawContext(DrawList& list, const Affine& toPixels, float opacity, const Rect& clip, std::uint64_t frame);
+    /// `frame` is the scene's frame number, which tells a scale in motion from one at rest. A context that is
+    /// `readying` adds nothing to the list: it has the pictures and letters made that drawing would need.
+    DrawContext(DrawList& list, const Affine& toPixels, float opacity, const Rect& clip, std::uint64_t frame,
+                bool readying = false);
 
     /// From the local space to pixels, which have y down.
     const Affine& Transform() const { return _transform; }
     float Opacity() const { return _opacity; }
     /// Pixels per local unit.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
+    bool IsReadying() const { return _readying; }
+    /// Notes there what this context and those made from it draw, until it is destroyed.
+    void RecordInto(DrawnArt* art) { _record = art; }
     bool IsVisible(const Rect& local) const;
     /// A context for a space that `extra` maps into this one.
     DrawContext Transformed(const Affine& extra) const;
@@ -52,7 +68,8 @@ public:
     void FillTriangle(const Corner& a, const Corner& b, const Corner& c);
 
     /// The bitmap kept under a key of the caller's choice; `make` is called when it is not in the atlas, or no longer.
-    /// The result is good for this frame. Leave a transparent pixel around the ink, to keep its edges smooth.
+    /// The result is good for this frame, and empty while readying. Leave a transparent pixel around the ink, to keep
+    /// its edges smooth.
     const AtlasImage& CacheBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make);
     void DrawImage(const AtlasImage& image, const Rect& target, Color tint = White);
 
@@ -65,4 +82,6 @@ private:
     Rect _clip;
     std::uint64_t _frame;
     float _pixelsPerUnit;
+    bool _readying;
+    DrawnArt* _record = nullptr;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/DrawContext.h"
 #include "engine/graphics/ImageCache.h"
 
 #include <array>
@@ -10,6 +11,9 @@ class Scene;
 
 /// One frame's quads in drawing order, in pixels and grouped into batches. It needs no renderer. Keep one from frame to
 /// frame: it owns the rasterised pictures that its quads point into.
+///
+/// What lies under a drawable that covers the whole screen is only readied, and so is one of the inactive nodes that
+/// are kept ready on each frame, by turns.
 class DrawList {
 public:
     struct Vertex {
@@ -55,9 +59,21 @@ private:
         float opacity = 1;
         int order = 0;
         float depth = 0;
+        /// Of the nearest node above that is kept ready.
+        DrawnArt* shown = nullptr;
+    };
+
+    /// What a node that is kept ready drew when it was last shown, which stays ready for as long as the node lives:
+    /// also while an ancestor hides it, as a battle hides the menu's pages.
+    struct LastShown {
+        DrawnArt art;
+        std::uint64_t drawn = 0;
+        std::shared_ptr<const bool> alive;
     };
 
     struct SortKey {
+        /// The world's, or the canvas's.
+        int root;
         int order;
         float depth;
         std::size_t item;
@@ -65,8 +81,19 @@ private:
         auto operator<=>(const SortKey&) const = default;
     };
 
-    void AddTree(const Node& root, const Affine& toPixels, const Rect& clip);
-    void Collect(const Node& node, const Item& parent);
+    /// An inactive node that is kept ready, below an active one.
+    struct Hidden {
+        const Node* node = nullptr;
+        Item parent;
+    };
+
+    /// With `hidden`, the node's own flags count, and not its ancestors'.
+    void Collect(const Node& node, const Item& parent, int root, bool hidden);
+    /// How many of the sorted items lie under one that covers the screen.
+    std::size_t CoveredItems(const Rect& screen) const;
+    void DrawItem(const Item& item, bool readying);
+    void ReadyOneHidden();
+    void KeepOneLastShown();
 
     ImageCache _images;
     std::vector<Vertex> _vertices;
@@ -75,4 +102,11 @@ private:
     Rect _clip;
     std::vector<Item> _items;
     std::vector<SortKey> _sorted;
+    std::vector<Hidden> _hidden;
+    std::size_t _hiddenTurn = 0;
+    /// By node.
+    std::unordered_map<const Node*, LastShown> _lastShown;
+    std::size_t _lastShownTurn = 0;
+    /// Counts the calls of `Clear`.
+    std::uint64_t _frame = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/base/Workers.h"
 #include "engine/graphics/Rasteriser.h"
 
+#include <chrono>
 #include <limits>
 
 namespace {
@@ -37,6 +38,11 @@ constexpr std::uint64_t KeepOnOwnPage = 4;
 /// Until the first shared page overflows, there is nothing to gain by dropping from it.
 constexpr std::uint64_t KeepWhenCrowded = 600;
 constexpr std::uint64_t BitmapSweepPeriod = 64;
+/// Longer than a round of everything kept ready takes.
+constexpr std::uint64_t KeepReadied = 240;
+
+/// What a frame may spend on readying what is hidden, on its own thread.
+constexpr double MostReadyingSeconds = 0.002;
 
 bool Holds(const std::vector<float>& scales, float scale) {
     return std::ranges::any_of(scales, [scale](float other) { return std::abs(other - scale) <= scale * 1e-4f; });
@@ -50,6 +56,7 @@ Atlas::Bordered Rasterise(const Picture& picture, const Rect& bounds, float scal
 
 void ImageCache::BeginFrame() {
     ++_frame;
+    _readyingSpent = 0;
     _isCrowded = _atlas.SharedPages() > 1;
     for (auto at = _pictures.begin(); at != _pictures.end();) {
         Entry& entry = at->second;
@@ -100,6 +107,34 @@ void ImageCache::Prepare(const Picture& picture, float scale) {
         PlaceOrder(entry, picture, RasterScale(entry, scale));
     else
         RasteriseNow(entry, picture, RasterScale(entry, scale));
+}
+
+void ImageCache::Ready(const Picture& picture, float scale) {
+    const auto known = _pictures.find(picture.Key());
+    if (known == _pictures.end() && (!_workers || !HasTimeToReady()))
+        return;
+    Entry* entry = known != _pictures.end() ? &known->second : nullptr;
+    if (!entry)
+        SpendTimeReadying([&] { entry = &EntryOf(picture); });
+    if (entry->bounds.IsEmpty())
+        return;
+    scale = std::min(scale, LargestScale(*entry));
+    if (Raster* raster = entry->Nearest(scale, SmallestAtRest, LargestAtRest))
+        raster->readyUntil = _frame + KeepReadied;
+    else if (_workers && entry->orders.empty())
+        PlaceOrder(*entry, picture, RasterScale(*entry, scale));
+}
+
+void ImageCache::ReadyBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
+    if (_bitmaps.contains(key))
+        KeepBitmap(key);
+    else if (_workers && HasTimeToReady())
+        SpendTimeReadying([&] { ImageOf(key, make); });
+}
+
+void ImageCache::KeepBitmap(std::uint64_t key) {
+    if (const auto known = _bitmaps.find(key); known != _bitmaps.end())
+        known->second.readyUntil = _frame + KeepReadied;
 }
 
 const AtlasImage& ImageCache::ImageOf(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
@@ -174,6 +209,8 @@ ImageCache::Raster& ImageCache::AddRaster(Entry& entry, float rasterScale, Atlas
 }
 
 bool ImageCache::IsStale(const CachedImage& cached) const {
+    if (_frame <= cached.readyUntil)
+        return false;
     const std::uint64_t unused = _frame - cached.lastUse;
     return (_isCrowded && unused > KeepWhenCrowded) || (unused > KeepOnOwnPage && _atlas.HasOwnPage(cached.image));
 }
@@ -186,6 +223,16 @@ void ImageCache::DropStaleRasters(Entry& entry) {
             _atlas.Remove(raster.image);
         return stale;
     });
+}
+
+bool ImageCache::HasTimeToReady() const {
+    return _readyingSpent < MostReadyingSeconds;
+}
+
+void ImageCache::SpendTimeReadying(const std::function<void()>& job) {
+    const auto start = std::chrono::steady_clock::now();
+    job();
+    _readyingSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 float ImageCache::LargestScale(const Entry& entry) const {

@@ -34,6 +34,13 @@ public:
     const AtlasImage& ImageOf(std::uint64_t key, const std::function<PlacedBitmap()>& make);
     /// Readies the picture for that scale, and keeps it so for as long as the picture is held.
     void Prepare(const Picture& picture, float scale);
+    /// For a picture that is hidden but may be shown soon: has a worker rasterise it for that scale, and keeps what it
+    /// has for a while. With no workers, or when this frame has spent its time for readying, it does only the latter.
+    void Ready(const Picture& picture, float scale);
+    /// The same for a bitmap of `ImageOf(key, make)`, which is made on this thread if the frame still has the time.
+    void ReadyBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make);
+    /// Keeps such a bitmap a while, if it is there.
+    void KeepBitmap(std::uint64_t key);
     /// What the picture covers, in SVG units.
     const Rect& BoundsOf(const Picture& picture) { return EntryOf(picture).bounds; }
 
@@ -46,6 +53,8 @@ private:
     struct CachedImage {
         AtlasImage image;
         std::uint64_t lastUse = 0;
+        /// Until this frame it is kept as if shown.
+        std::uint64_t readyUntil = 0;
     };
 
     struct Raster : CachedImage {
@@ -91,6 +100,9 @@ private:
     void CollectOrders(Entry& entry);
     Raster& AddRaster(Entry& entry, float rasterScale, Atlas::Bordered bitmap);
     bool IsStale(const CachedImage& cached) const;
+    /// Whether readying may still take time of this frame's thread, and then it counts what the job took.
+    bool HasTimeToReady() const;
+    void SpendTimeReadying(const std::function<void()>& job);
     void DropStaleRasters(Entry& entry);
 
     int _largestTexture;
@@ -101,5 +113,7 @@ private:
     std::unordered_map<std::uint64_t, CachedImage> _bitmaps;
     std::uint64_t _frame = 0;
     bool _isCrowded = false;
+    /// On readying in this frame, in seconds.
+    double _readyingSpent = 0;
     int _rasterisations = 0;
 };

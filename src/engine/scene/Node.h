@@ -74,6 +74,10 @@ public:
     bool IsActive() const { return _active; }
     bool IsActiveInScene() const { return _activeInScene; }
     void SetActive(bool active);
+    /// While it is inactive below an active parent, what it would draw is still readied, a little on each frame, so
+    /// that showing it costs the frame no rasterising. For what one tap shows, such as a page or a popup.
+    bool IsKeptReady() const { return _keptReady; }
+    void KeepReady(bool keep) { _keptReady = keep; }
 
     // Transform and rectangle
 
@@ -162,5 +166,6 @@ private:
     bool _activeInScene = false;
     bool _destroying = false;
     bool _clipsChildren = false;
+    bool _keptReady = false;
     bool _takesTouches = true;
 };

@@ -7,6 +7,15 @@
 
 namespace {
 
+/// Hides everything drawn before it.
+class Cover : public Drawable {
+public:
+    using Drawable::Drawable;
+
+    void Draw(DrawContext& context) override { context.FillRect(GetNode().LocalRect(), Black); }
+    bool Covers() const override { return true; }
+};
+
 class DrawListTest : public ArtTest {
 protected:
     DrawListTest() { WriteSvg("square.svg", R"(<rect x="-20" y="-20" width="40" height="40" fill="#ffffff"/>)"); }
@@ -98,6 +107,41 @@ TEST_F(DrawListTest, ADraftStandsInForALargePictureUntilAWorkerHasMadeIt) {
     Frames(3, 1500);
     EXPECT_GE(Sharpness(), 1.0f);
     EXPECT_EQ(list.Images().Rasterisations(), 2);
+}
+
+TEST_F(DrawListTest, WhatACoverHidesIsMadeByTheWorkersAndShownSharpWhenItLifts) {
+    Workers workers(1);
+    list.Images().UseWorkers(workers);
+    AddSquare(scene.World());
+    Node& cover = scene.Canvas().Create<Cover>("Cover", Fill()).GetNode();
+    Frames(3);
+    EXPECT_EQ(list.Quads(), 1);
+    EXPECT_EQ(list.Images().Rasterisations(), 0);
+
+    ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    cover.SetActive(false);
+    Frames();
+    EXPECT_EQ(list.Quads(), 1);
+    EXPECT_GE(Sharpness(), 1.0f);
+    EXPECT_EQ(list.Images().Rasterisations(), 1);
+}
+
+TEST_F(DrawListTest, WhatIsKeptReadyKeepsItsRastersWhileItOrItsParentIsHidden) {
+    for (const bool hideParent : {false, true}) {
+        Node& parent = scene.World().AddChild("Parent");
+        Node& node = AddSquare(parent).GetNode();
+        node.KeepReady(true);
+        Frames(1, 1500);
+        const int before = list.Images().Rasterisations();
+        (hideParent ? parent : node).SetActive(false);
+        Frames(100, 1500);
+        EXPECT_EQ(list.Images().GetAtlas().Pages().size(), 2u) << hideParent;
+        (hideParent ? parent : node).SetActive(true);
+        Frames(1, 1500);
+        EXPECT_EQ(list.Images().Rasterisations(), before) << hideParent;
+        parent.Destroy();
+        Frames(100, 1500);
+    }
 }
 
 TEST_F(DrawListTest, APictureFarLargerThanTheScreenGetsNoRasterOfThatSize) {

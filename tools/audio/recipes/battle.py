@@ -1,6 +1,6 @@
 """Blows, shots and what they sound like on landing. All are short, since dozens play at once."""
-from foley import STEEL, STONE, WOOD, arc, bubble, bubbles, burst, crackle, explosion, flame, gunshot, knock, ring, rubble
-from foley import splash, throat, thump, twang, whoosh, zap
+from foley import STEEL, STONE, WOOD, arc, bubble, bubbles, burst, crackle, explosion, flame, gunshot, knock, ring
+from foley import rubble, splash, throat, thump, twang, whoosh, zap
 from synth import drive, mix, noise, pulses, resonate, reverb, saw, shape, sine, struck
 
 

@@ -13,4 +13,5 @@ public:
     Color fillColor = Black;
 
     void Draw(DrawContext& context) override;
+    bool Covers() const override { return maskScale <= 0 && fillColor.a >= 1; }
 };
