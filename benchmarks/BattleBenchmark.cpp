@@ -35,8 +35,8 @@ public:
         if (!game.sharedData.InGame)
             throw std::runtime_error("The battle did not start");
         game.signalBus.Fire(MeatRewardAddSignal{1'000'000});
-        Level().View().PlayerBase().UpdateBaseHealthOnUpgrade(Unbreakable);
-        Level().View().EnemyBase().UpdateBaseHealthOnUpgrade(Unbreakable);
+        Level().View().PlayerBase().UpdateBaseHealthOnUpgrade({Unbreakable});
+        Level().View().EnemyBase().UpdateBaseHealthOnUpgrade({Unbreakable});
         for (int frame = 0; frame < 600; ++frame)
             Step();
     }

@@ -17,22 +17,41 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}" >&2
-    local apt=(env DEBIAN_FRONTEND=noninteractive apt-get -q -o DPkg::Lock::Timeout=120)
-    if ((EUID != 0)); then
-        command -v sudo >/dev/null || { echo "That needs root, and there is no sudo." >&2; exit 1; }
-        apt=(sudo "${apt[@]}")
+    if ((EUID == 0)); then
+        echo "Installing ${missing[*]}" >&2
+        sh "$root/scripts/apt-install" "${missing[@]}"
+        return
     fi
-    # One unreachable source need not matter; the install says so if it does.
-    "${apt[@]}" update >&2 || true
-    "${apt[@]}" install -y --no-install-recommends "${missing[@]}" >&2
+    local status=0
+    if command -v sudo >/dev/null; then
+        echo "Installing ${missing[*]} with sudo" >&2
+        # One sudo for both steps, so that it asks for the password once, and refuses once.
+        sudo -- sh "$root/scripts/apt-install" "${missing[@]}" || status=$?
+        # sudo answers 1 for itself, and apt-get 100 for a failed install, which it has explained.
+        ((status != 1)) || explain_missing "${missing[@]}"
+        return "$status"
+    fi
+    explain_missing "${missing[@]}"
+    exit 1
 }
 
-# leave_sudo ARGUMENT...: after `sudo ./play`, goes on as the tree's owner, so that the build and the save are theirs.
-leave_sudo() {
-    if ((EUID == 0)) && [[ ${SUDO_USER:-root} != root && $(stat -c %U "$root") == "$SUDO_USER" ]]; then
-        # sudo forgets the folder in which the user's sound server listens.
-        exec sudo -u "$SUDO_USER" -- env JOBS="${JOBS:-}" XDG_RUNTIME_DIR="/run/user/$SUDO_UID" bash "$0" "$@"
+# explain_missing PACKAGE...: says what a user who cannot become root can do.
+explain_missing() {
+    cat >&2 <<END
+$0 needs these packages, and installing them needs root: $*
+Run $0 as root, or have them installed first with this command as root:
+    apt-get install --no-install-recommends $*
+END
+}
+
+# leave_root ARGUMENT...: when root runs it in a user's tree (sudo ./play, or su), goes on as that user, so that the
+# build and the save are theirs.
+leave_root() {
+    local owner
+    owner=$(stat -c %U "$root")
+    if ((EUID == 0)) && [[ $owner != root && ${SUDO_USER:-$owner} == "$owner" ]]; then
+        # A change of user forgets the folder in which the user's sound server listens.
+        exec runuser -u "$owner" -- env JOBS="${JOBS:-}" XDG_RUNTIME_DIR="/run/user/$(id -u "$owner")" bash "$0" "$@"
     fi
 }
 

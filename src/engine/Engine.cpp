@@ -42,6 +42,7 @@ void Engine::Step(double realSeconds) {
         std::visit([this](const auto& input) { Handle(input); }, event);
     if (!_suspended)
         _platform.http.Poll();
+    _platform.audio.Poll();
     FrontScene().Step(realSeconds);
     _platform.store.Commit();
 }

@@ -176,6 +176,57 @@ TEST_F(BattleInterface, TheResultBanksTwiceWhatItShowsOnce) {
     }
 }
 
+TEST_F(BattleInterface, TheResultsCoinsAreBankedOnceHoweverTheGameEnds) {
+    enum class Close { Not, AndWait, ThenLeaveDuringTheWipe };
+    struct Case {
+        Close close;
+        bool killed;
+    };
+    for (const auto& [close, killed] : {Case{Close::Not, false},
+                                        {Close::Not, true},
+                                        {Close::AndWait, false},
+                                        {Close::ThenLeaveDuringTheWipe, false},
+                                        {Close::ThenLeaveDuringTheWipe, true}}) {
+        SCOPED_TRACE(fmt::format("closed {}, killed {}", static_cast<int>(close), killed));
+        Start([](SaveData& save) { save.coins = 1000; });
+        StartBattle();
+        Level().AmountCoinsCollectedBattle = 100;
+        Fire(BaseDestroySignal{.IsPlayerBase = false});
+        Wait(1);
+        if (close != Close::Not) {
+            Tap("WinScreen/CloseButton");
+            Wait(close == Close::AndWait ? 8 : 0.2);
+        }
+        if (close != Close::AndWait) {
+            if (killed)
+                Player().KillAndRestart();
+            else
+                Player().Restart();
+            WaitForMenu();
+            Wait(3);
+        }
+        EXPECT_EQ(Save().coins, 1200);
+        EXPECT_EQ(StoredSave().coins, 1200);
+        EXPECT_EQ(Game().sharedData.DisplayedCoins(), 1200);
+    }
+}
+
+TEST_F(BattleInterface, TheResultShowsTheCardBonusOnlyWhenItAddsCoins) {
+    Start([](SaveData& save) { save.cardSlotsData[0].cardType = CardType::WinCoinsMultiplier; });
+    for (const auto& [collected, bonus] : {std::pair{100, "+3"}, {1, ""}}) {
+        StartBattle();
+        Level().AmountCoinsCollectedBattle = collected;
+        Fire(BaseDestroySignal{.IsPlayerBase = false});
+        Wait(1);
+        const bool hasBonus = *bonus != 0;
+        EXPECT_EQ(Player().IsVisible("CardMultiplierBonusContainer"), hasBonus) << collected;
+        if (hasBonus) {
+            EXPECT_EQ(Player().Text("CardMultiplierBonusText"), bonus);
+        }
+        QuitBattle();
+    }
+}
+
 class SpeedBoost : public BattleInterface {
 protected:
     float ExtraSpeed() { return Game().sharedData.SpeedBoostTimeScale(); }
@@ -188,6 +239,16 @@ protected:
         Wait(0.1);
     }
 };
+
+TEST_F(SpeedBoost, TheOfferKeepsClearOfTheSettingsButton) {
+    Start([](SaveData& save) { save.playedTimes = 4; });
+    StartBattle();
+    float offerTop = std::numeric_limits<float>::max();
+    for (const VisibleNode& visible : VisibleNodes(Player().GetEngine()))
+        if (visible.node->Path().find("/SpeedBoostWidget/") != std::string::npos)
+            offerTop = std::min(offerTop, visible.shown.min.y);
+    EXPECT_GE(offerTop - Player().Find("SettingsButton").shown.max.y, 16);
+}
 
 TEST_F(SpeedBoost, IsOfferedFromTheFifthBattleTwiceADay) {
     struct Case {

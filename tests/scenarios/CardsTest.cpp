@@ -37,8 +37,8 @@ protected:
 TEST_F(Cards, ACardIsBoughtEquippedAndUpgradedThroughItsSlot) {
     Open([](SaveData& save) { save.crystals = 25; });
     Tap("Card0/PurchaseButton");
-    EXPECT_EQ(Player().Text("BeforeUpgradeProfitLabel"), "+3");
-    EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), "+6");
+    EXPECT_EQ(Player().Text("BeforeUpgradeProfitLabel"), "+3%");
+    EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), "+6%");
     Tap("Card0/EquipButton");
     Tap("CardSlot0/SlotButton");
     Tap("UpgradeButton");
@@ -53,6 +53,28 @@ TEST_F(Cards, ACardIsBoughtEquippedAndUpgradedThroughItsSlot) {
     EXPECT_EQ(StoredSlots()[0], CardType::None);
     EXPECT_TRUE(Player().IsVisible("JustMessageLabel"));
     EXPECT_TRUE(Player().IsVisible("CardSlot0/ChosenOutlineImage"));
+}
+
+TEST_F(Cards, TheBaseRepairWritesItsUnitOnce) {
+    Open([](SaveData& save) { save.cardsData[4].isPurchased = true; });
+    Tap("Card4/CardChoseButton");
+    EXPECT_EQ(Player().Text("BeforeUpgradeProfitLabel"), "+0.5%");
+    EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), "+1%");
+}
+
+TEST_F(Cards, OnTheShortestScreenThePicturesAreLargeAndClearOfTheBadges) {
+    options.launch.size = {750, 1000};
+    Open([](SaveData& save) {
+        save.crystals = 1000;
+        save.cardsData[1].isPurchased = true;
+        save.cardSlotsData[0].cardType = CardType::HP;
+    });
+    const Rect room = Player().Find("Card1/CardIconImage").shown;
+    const float side = std::min(room.Size().x, room.Size().y);
+    const Rect picture = Rect::Around(room.Center(), Vec2{side});
+    EXPECT_GE(side, 80);
+    for (const char* badge : {"Card1/EquippedAlertImage", "Card1/CanUpgradeAlertImage"})
+        EXPECT_TRUE(picture.Intersection(Player().Find(badge).shown).IsEmpty()) << badge;
 }
 
 TEST_F(Cards, EquippingFillsTheFirstEmptySlotAndThenReplacesTheLast) {

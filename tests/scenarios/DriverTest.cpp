@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <fstream>
+
 namespace {
 
 /// Builds on the overlay, where nothing of the game is in the way.
@@ -65,6 +67,40 @@ TEST_F(DriverTest, OnlyANormalQuitKeepsAnUnfinishedFrame) {
     playtest.GetEngine().GetStore().Set("Note", "lost");
     playtest.KillAndRestart();
     EXPECT_EQ(Run("stored Note")["text"], "kept");
+}
+
+TEST(RecordingTest, TheSameScriptGivesTheSameFile) {
+    const TemporaryFolder folder;
+    std::vector<std::string> files;
+    Answer answer;
+    for (int run = 0; run < 2; ++run) {
+        Playtest playtest;
+        playtest.Game().soundsService.PlaySound(SoundType::Victory, true);
+        playtest.Wait(0.5);
+        const auto file = folder.Path() / fmt::format("{}.wav", run);
+        answer = RunCommand(playtest, fmt::format("record 1.5 {}", file.string())).value();
+        std::ifstream in(file, std::ios::binary);
+        files.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    EXPECT_EQ(files[0], files[1]);
+
+    const std::string& wav = files[0];
+    const auto read = [&](std::size_t at, int bytes) {
+        std::uint32_t number = 0;
+        for (int i = bytes; i-- > 0;)
+            number = number << 8 | static_cast<std::uint8_t>(wav[at + i]);
+        return number;
+    };
+    ASSERT_EQ(wav.size(), 44 + 66150 * 4);
+    EXPECT_EQ(wav.substr(0, 4) + wav.substr(8, 8), "RIFFWAVEfmt ");
+    EXPECT_EQ(read(22, 2), 2);
+    EXPECT_EQ(read(24, 4), 44100);
+    EXPECT_EQ(read(34, 2), 16);
+    int peak = 0;
+    for (std::size_t at = 44; at < wav.size(); at += 2)
+        peak = std::max(peak, std::abs(static_cast<std::int16_t>(read(at, 2))));
+    EXPECT_NEAR(answer["peak"].get<double>(), 20 * std::log10(peak / 32767.0), 0.01);
+    EXPECT_LT(answer["peak"].get<double>(), -1);
 }
 
 } // namespace

@@ -176,6 +176,38 @@ TEST_F(Flows, ASoundThatCannotBePlayedIsLoggedAndKeepsNoSource) {
     EXPECT_EQ(sounds.IdleSourceCount(), 11);
 }
 
+TEST_F(Flows, ASoundKeepsItsSourceUntilItsClipHasPlayedAtAnyGameSpeed) {
+    Start();
+    SoundsService& sounds = Game().soundsService;
+    const std::string& link = Game().content.sounds.Find(SoundType::sfx_skil_t2_s3)->soundLink;
+    const double length = Game().resourcesService.LoadSound(link).Length();
+    const int idle = sounds.IdleSourceCount();
+    for (const bool paused : {false, true}) {
+        Game().sharedData.SetSpeedBoostTimeScale(0.5f);
+        Game().sharedData.SetPaused(paused);
+        sounds.PlaySound(SoundType::sfx_skil_t2_s3);
+        Wait(length - 0.1);
+        EXPECT_EQ(sounds.IdleSourceCount(), idle - 1) << paused;
+        Wait(0.2);
+        EXPECT_EQ(sounds.IdleSourceCount(), idle) << paused;
+    }
+}
+
+TEST_F(Flows, ATuneNeverFollowsItself) {
+    Start();
+    SoundsService& sounds = Game().soundsService;
+    std::set<std::filesystem::path> heard;
+    std::filesystem::path last;
+    for (int battle = 0; battle < 20; ++battle) {
+        sounds.PlayMusic();
+        const std::filesystem::path tune = sounds.MusicSource().Clip().File();
+        EXPECT_NE(tune, last);
+        heard.insert(last = tune);
+        sounds.StopMusic();
+    }
+    EXPECT_EQ(heard.size(), 4);
+}
+
 TEST_F(Flows, MusicThatStartsSwitchedOffCanBeSwitchedOn) {
     Start([](SaveData& save) { save.music = false; });
     SoundsService& sounds = Game().soundsService;

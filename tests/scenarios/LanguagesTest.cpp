@@ -93,7 +93,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(Height, EveryLanguage, testing::Values(1334, 1000), testing::PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Height, EveryLanguage, testing::Values(1334, 1000, 1624), testing::PrintToStringParamName());
 
 TEST_P(EveryLanguage, FitsEveryStageAndUnit) {
     for (int stage = 0; stage < Stages; ++stage) {

@@ -1,4 +1,5 @@
 #include "game/core/NumberFormatter.h"
+#include "game/signals/RefreshSignals.h"
 #include "tests/scenarios/Scenario.h"
 
 using testing::Contains;
@@ -130,6 +131,18 @@ TEST_F(UpgradePages, BaseUpgradesStopWithTheCoins) {
     EXPECT_NE(Player().Text("HealthUpgradeContainer/ProfitLabel"), healthBefore);
     EXPECT_THAT(Player().Text("FoodUpgradeContainer/UpgradeButton"),
                 EndsWith(NumberFormatter::FormatNumber(shared.FoodGenerationUpgradeCost())));
+}
+
+TEST_F(UpgradePages, TheFoodRateHasTheDecimalMarkOfTheLanguage) {
+    Start();
+    Tap("TabBaseUpgrades");
+    const std::pair<const char*, const char*> cases[] = {
+        {"German", "0,45/s"}, {"Russian", "0,45/с"}, {"English", "0.45/s"}};
+    for (const auto& [language, text] : cases) {
+        Game().localization.SetLanguage(language);
+        Fire<LocalizationChangedSignal>();
+        EXPECT_EQ(Player().Text("FoodUpgradeContainer/ProfitLabel"), text) << language;
+    }
 }
 
 } // namespace

@@ -9,7 +9,7 @@ ASSETS = Path(__file__).resolve().parents[2] / "assets"
 CATALOGUE = ASSETS / "data" / "sounds.json"
 
 # Volumes that differ from their group's: what is heard all the time steps back, what ends a battle stands out.
-VOLUMES = {"CoinDrop": 0.5, "BuyClick": 0.55, "Victory": 0.9, "Defeat": 0.9}
+VOLUMES = {"CoinDrop": 0.5, "BuyClick": 0.55, "EnemySpawn": 0.5, "Victory": 0.9, "Defeat": 0.9}
 
 
 @dataclass(frozen=True)
@@ -17,10 +17,11 @@ class Group:
     folder: str
     key: str  # of its list in the catalogue
     recipes: dict  # sound type -> function that makes the clip and gives the file its name
-    loudness: float  # dB, of the file
+    loudness: float  # dB, of the file through a phone's speaker
     volume: float
     seconds: tuple  # shortest and longest
     loops: bool = False
+    starts_anywhere: bool = False  # a loop whose file may begin at any moment of it
     channels: int = 1
 
     def link(self, sound_type):
@@ -34,9 +35,11 @@ class Group:
         return meter.average(signal) if self.loops else meter.loudest(signal)
 
 
-INTERFACE = Group("interface", "soundsData", interface.RECIPES, -16, 0.7, (0.04, 4.5))
-AMBIENCE = Group("ambience", "environmentSoundsData", ambience.RECIPES, -24, 0.28, (15, 30), loops=True)
-MUSIC = Group("music", "musicSoundsData", music.RECIPES, -18, 0.32, (45, 75), loops=True, channels=2)
-BATTLE = Group("battle", "battleHitSoundsData", battle.RECIPES, -16, 0.4, (0.06, 1))
-SKILLS = Group("skills", "skillsSoundsData", skills.RECIPES, -13, 0.7, (1, 6))
+INTERFACE = Group("interface", "soundsData", interface.RECIPES, -18.5, 0.7, (0.04, 4.5))
+AMBIENCE = Group(
+    "ambience", "environmentSoundsData", ambience.RECIPES, -28.5, 0.28, (30, 60), loops=True, starts_anywhere=True
+)
+MUSIC = Group("music", "musicSoundsData", music.RECIPES, -21, 0.32, (45, 75), loops=True, channels=2)
+BATTLE = Group("battle", "battleHitSoundsData", battle.RECIPES, -18.5, 0.4, (0.06, 1))
+SKILLS = Group("skills", "skillsSoundsData", skills.RECIPES, -15.5, 0.7, (1, 6))
 GROUPS = (INTERFACE, AMBIENCE, MUSIC, BATTLE, SKILLS)

@@ -6,7 +6,9 @@ import sys
 
 import numpy as np
 
+import harmony
 import meter
+import score
 from catalogue import AMBIENCE, ASSETS, BATTLE, CATALOGUE, GROUPS, INTERFACE, MUSIC, SKILLS
 from synth import RATE, dice, gain, mix, samples
 
@@ -19,7 +21,11 @@ CODING_NOISE = -48  # dB; Vorbis leaves bends this small everywhere
 DEEPEST_JOIN = -10  # dB under the quietest moments elsewhere in the loop
 MARGIN_UNDER = 3  # dB between music and effects, and between ambience and music
 MOST_LIMITING = 3  # dB that the mixer's limiter may have to take off a peak
+MOST_RUB = 0.5  # of a tune's time in which the victory call is a semitone from one of its notes
+FANFARE_ALONE = 12  # dB between the battle's fanfare and the opening of any tune under it
+MOST_PHONE_LOSS = 6  # dB, so that an effect is not all bass that a phone leaves out and headphones boom with
 LARGEST_TOTAL = 12_000_000  # bytes
+FASTEST_GAME = 1.5  # times real time, under the speed boost
 
 
 def decode(path, group):
@@ -49,19 +55,26 @@ def join_gap(signal):
     return 10 * np.log10(at_join / np.percentile(meter.window_powers(signal, 0.01), 2))
 
 
-def readings(signal, group):
+def opening(group, sound_type):
+    """Seconds at the start of a loop that are meant to be quiet."""
+    return score.opening(group.recipes[sound_type].__name__) if group is MUSIC else 0
+
+
+def readings(signal, group, quiet_start):
     """Rows of (name, value, lowest allowed, highest allowed)."""
     loudness = group.measure(signal)
     yield "seconds", len(signal) / RATE, *group.seconds
     yield "peak", meter.peak(signal), -20, HIGHEST_PEAK
     yield "loudness", loudness, group.loudness - LOUDNESS_TOLERANCE, group.loudness + LOUDNESS_TOLERANCE
     if group.loops:
-        yield "lull", 10 * np.log10(meter.window_powers(signal, 0.25).min()) - loudness, DEEPEST_LULL, 0
+        after_opening = signal[samples(quiet_start) :]
+        yield "lull", 10 * np.log10(meter.window_powers(after_opening, 0.25).min()) - loudness, DEEPEST_LULL, 0
         yield "join click", join_click(signal), 0, SHARPEST_JOIN
         yield "join gap", join_gap(signal), DEEPEST_JOIN, np.inf
     else:
         yield "onset ms", onset(signal), 0, LATEST_ONSET
         yield "end level", meter.peak(signal[-8:]), -np.inf, -45
+        yield "phone loss", meter.phone_loss(signal), -np.inf, MOST_PHONE_LOSS
 
 
 def crowded_fight(played, seed):
@@ -80,15 +93,31 @@ def crowded_fight(played, seed):
     return mix(*layers)
 
 
-def overall_readings(played):
+def shortest_wave_gap():
+    """Seconds of real time between two waves that do not come at once, at the fastest game speed."""
+    timelines = (json.loads(path.read_text()) for path in (ASSETS / "data" / "timelines").glob("*.json"))
+    stages = (stage for timeline in timelines for stage in timeline["stages"])
+    times = (sorted(wave["time"] for wave in stage["spawnData"]["spawnWaves"]) for stage in stages)
+    gaps = (later - earlier for each in times for earlier, later in zip(each, each[1:]))
+    return min(gap for gap in gaps if gap > 0) / FASTEST_GAME
+
+
+def overall_readings(played, by_type):
     def levels(*groups):
         return [group.measure(clip) for group in groups for clip in played[group.key]]
 
     files = {path for path in (ASSETS / "audio").rglob("*") if path.is_file()}
     yield "music under effects, dB", min(levels(INTERFACE, BATTLE, SKILLS)) - max(levels(MUSIC)), MARGIN_UNDER, 15
     yield "ambience under music, dB", min(levels(MUSIC)) - max(levels(AMBIENCE)), MARGIN_UNDER, 15
+    fanfare = by_type["BattleBegin"]
+    alone = min(meter.loudest(fanfare) - meter.loudest(tune[: len(fanfare)]) for tune in played[MUSIC.key])
+    yield "fanfare over a tune's opening, dB", alone, FANFARE_ALONE, np.inf
+    victory = harmony.pitch_classes(INTERFACE.recipes["Victory"].__name__).any(axis=0)
+    tunes = (harmony.pitch_classes(recipe.__name__) for recipe in MUSIC.recipes.values())
+    yield "victory rubbing a tune, share", max(harmony.rubs(victory, tune) for tune in tunes), 0, MOST_RUB
     fights = (crowded_fight(played, seed) for seed in range(len(played[SKILLS.key])))
     yield "peak of a crowded fight, dB", max(map(meter.peak, fights)), -20, MOST_LIMITING
+    yield "wave call into the next wave, s", len(by_type["EnemySpawn"]) / RATE - shortest_wave_gap(), -np.inf, 0
     yield "files without a row", len(files) - sum(map(len, played.values())), 0, 0
     yield "total megabytes", sum(path.stat().st_size for path in files) / 1e6, 0, LARGEST_TOTAL / 1e6
 
@@ -103,16 +132,18 @@ def print_row(title, row):
 def main():
     catalogue = json.loads(CATALOGUE.read_text())
     played = {}
+    by_type = {}
     faults = 0
     for group in GROUPS:
         rows = catalogue[group.key]
         clips = [decode(ASSETS / row["soundLink"], group) for row in rows]
-        table = [list(readings(clip, group)) for clip in clips]
+        table = [list(readings(clip, group, opening(group, row["type"]))) for clip, row in zip(clips, rows)]
         print(f"{group.folder.upper():32}" + "".join(f"{cell[0]:>11} " for cell in table[0]))
         faults += sum(print_row(row["type"], cells) for row, cells in zip(rows, table))
         played[group.key] = [clip * row["volume"] for clip, row in zip(clips, rows)]
+        by_type.update((row["type"], clip) for row, clip in zip(rows, played[group.key]))
         print()
-    faults += sum(print_row(cell[0], [cell]) for cell in overall_readings(played))
+    faults += sum(print_row(cell[0], [cell]) for cell in overall_readings(played, by_type))
     print(f"\n{sum(map(len, played.values()))} clips, {faults} faults")
     return 1 if faults else 0
 

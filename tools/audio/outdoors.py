@@ -1,24 +1,20 @@
-"""Weather, water and wildlife for the ambiences. Steady layers repeat exactly in `LOOP` seconds."""
+"""Weather, water and wildlife for the ambiences. Steady layers repeat exactly in `LOOP` seconds, and what happens
+now and then does so at random moments, so that a loop heard twice in a battle has no beat to it."""
 import numpy as np
 
 from foley import throat
-from meter import loudest
+from meter import loudest, wide
 from synth import RATE, band, clock, dice, gain, mix, noise, pulses, resonate, reverb, saw, shape, sine, wrap
 
-LOOP = 20
+LOOP = 40
+PACE = 20  # seconds in which a swell of count 1 rises once
 
 
 def scene(*layers):
     """Loops layers, each given as (decibels at its loudest, signal)."""
     looped = ((level, wrap(signal, LOOP)) for level, signal in layers)
-    whole = band(sum(signal * gain(level - loudest(signal, window=0.4)) for level, signal in looped), 40, 12000)
-    return start_when_still(whole)
-
-
-def start_when_still(loop):
-    """Vorbis codes a file's two ends apart, and they meet best where the wave is nearest to rest."""
-    motion = np.convolve(loop**2, np.hanning(129), "valid")
-    return np.roll(loop, -(np.argmin(motion) + 64))
+    levelled = (signal * gain(level - loudest(signal, window=0.4, speaker=wide)) for level, signal in looped)
+    return band(sum(levelled), 40, 12000)
 
 
 def at(times, signal):
@@ -29,13 +25,25 @@ def at(times, signal):
     return mix(*((time, chance.uniform(0.6, 1) * take) for time, take in zip(times, takes)))
 
 
+def now_and_then(count, signal, apart=1.0, pattern=(0,)):
+    """Plays a sound `count` times at random over the loop, at least `apart` seconds from each other, counted across
+    the join; each time as a `pattern` of offsets in seconds (a bell's strokes, a frog's two croaks)."""
+    chance = dice([len(signal), count])
+    starts = []
+    while len(starts) < count:
+        time = chance.uniform(0, LOOP)
+        if all(abs((time - start + LOOP / 2) % LOOP - LOOP / 2) >= apart for start in starts):
+            starts.append(time)
+    return at(sorted(start + offset for start in starts for offset in pattern), signal)
+
+
 def far(signal, high=4500):
     return band(reverb(np.pad(signal, (RATE // 10, 0)), 1.8, 0.8), 60, high)
 
 
 def swell(count, offset=0.0):
-    """Wanders between 0 and 1, rising about `count` times in a loop."""
-    turn = 2 * np.pi * clock(LOOP) / LOOP
+    """Wanders between 0 and 1, rising about `count` times in `PACE` seconds."""
+    turn = 2 * np.pi * clock(LOOP) / PACE
     return 0.5 + 0.35 * np.sin(count * turn + offset) + 0.15 * np.sin((2 * count + 1) * turn + 2.3 * offset)
 
 

@@ -3,11 +3,14 @@
 import json
 import subprocess
 import sys
+import tempfile
 from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
 
 import numpy as np
 
 from catalogue import ASSETS, CATALOGUE, GROUPS
+from measure import decode, join_click
 from synth import RATE, band, gain, samples
 
 CEILING = gain(-2.5)  # Vorbis overshoots a little
@@ -38,14 +41,44 @@ def master(signal, group):
     return result
 
 
-def render(group, sound_type):
-    signal = master(group.recipes[sound_type](), group)
-    path = ASSETS / group.link(sound_type)
-    path.parent.mkdir(parents=True, exist_ok=True)
+def encode(signal, group, path):
     source = ["-t", "f32", "-r", str(RATE), "-c", str(group.channels), "-"]
     target = ["-C", VORBIS_QUALITY, "--comment", "", path]
     # -R fixes the stream's serial number: the same recipe gives the same bytes.
     subprocess.run(["sox", "-R", *source, *target], input=signal.astype(np.float32).tobytes(), check=True)
+
+
+def still_moments(loop, count):
+    """The `count` moments, half a second apart at least, where the wave is nearest to rest."""
+    slope = np.gradient(loop) * RATE / (2 * np.pi * 1000)  # as large as the wave itself at 1 kHz
+    motion = np.convolve(np.pad(loop**2 + slope**2, 64, mode="wrap"), np.hanning(129), "valid")
+    moments = []
+    for moment in np.argsort(motion):
+        if all(abs(moment - chosen) > samples(0.5) for chosen in moments):
+            moments.append(moment)
+        if len(moments) == count:
+            return moments
+
+
+def start_where_it_joins(loop, group):
+    """Vorbis codes a file's two ends a little apart; of the stillest moments, begins the loop where they meet best."""
+    with tempfile.TemporaryDirectory() as folder:
+        trial = Path(folder) / "trial.ogg"
+
+        def click(moment):
+            encode(np.roll(loop, -moment), group, trial)
+            return join_click(decode(trial, group))
+
+        return np.roll(loop, -min(still_moments(loop, 6), key=click))
+
+
+def render(group, sound_type):
+    signal = master(group.recipes[sound_type](), group)
+    if group.starts_anywhere:
+        signal = start_where_it_joins(signal, group)
+    path = ASSETS / group.link(sound_type)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    encode(signal, group, path)
 
 
 def write_catalogue():

@@ -122,3 +122,10 @@ def wrap(signal, seconds):
         lap = signal[start : start + length]
         result[: len(lap)] += lap
     return result
+
+
+def cut(signal, seconds, fade):
+    """Makes a loop that stops short: whatever rings past its end dies away in its last `fade` seconds."""
+    length = samples(seconds)
+    ending = np.clip((length - np.arange(length)) / samples(fade), 0, 1)
+    return signal[:length] * ending.reshape((-1,) + (1,) * (signal.ndim - 1))

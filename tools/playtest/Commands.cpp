@@ -40,6 +40,18 @@ Answer WaitCommand(Playtest& playtest, Arguments& arguments) {
     return Answer::object();
 }
 
+/// The peak in dB of full scale, rounded to a hundredth; null for silence.
+Answer RecordCommand(Playtest& playtest, Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    const std::string file = arguments.Rest();
+    if (file.empty())
+        throw std::runtime_error("record needs a file after the seconds");
+    const Recording recording = playtest.Record(seconds);
+    recording.Save(file);
+    const double peak = recording.PeakDb();
+    return {{"peak", std::isfinite(peak) ? Answer(std::round(peak * 100) / 100) : Answer(nullptr)}};
+}
+
 Answer TapCommand(Playtest& playtest, Arguments& arguments) {
     return {{"hit", TextOrNull(playtest.Tap(arguments.Rest()))}};
 }
@@ -185,7 +197,7 @@ constexpr Command Commands[] = {
     {"ui", UiCommand},         {"stored", StoredCommand},   {"shot", ShotCommand},
     {"monkey", MonkeyCommand}, {"restart", RestartCommand}, {"save", SaveCommand},
     {"events", EventsCommand}, {"battle", BattleCommand},   {"autoplay", AutoplayCommand},
-    {"soak", SoakCommand},
+    {"soak", SoakCommand},     {"record", RecordCommand},
 };
 
 } // namespace

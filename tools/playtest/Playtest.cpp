@@ -97,6 +97,7 @@ void Playtest::Step(int frames) {
     _device.Advance(frames * FrameSeconds);
     FrameBegins();
     _run->engine.Step(frames * FrameSeconds);
+    _audio.Pass(frames * FrameSeconds);
     FrameEnds();
     CheckRoutines();
 }
@@ -120,6 +121,12 @@ void Playtest::StepAfterRequests() {
 void Playtest::Wait(double seconds) {
     for (auto frames = FramesIn(seconds); frames > 0; --frames)
         StepAfterRequests();
+}
+
+Recording Playtest::Record(double seconds) {
+    _audio.StartRecording();
+    Wait(seconds);
+    return _audio.StopRecording();
 }
 
 bool Playtest::WaitUntil(const std::function<bool()>& condition, double limit) {

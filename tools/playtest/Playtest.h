@@ -4,6 +4,7 @@
 #include "engine/platform/TemporaryFolder.h"
 #include "engine/platform/VirtualDevice.h"
 #include "game/app/SceneInstaller.h"
+#include "tools/playtest/SoundRecorder.h"
 #include "tools/playtest/VisibleNodes.h"
 
 struct PlaytestOptions {
@@ -65,6 +66,8 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limit = 30);
     /// Throws when no such node is visible within `limit` seconds.
     void WaitFor(std::string_view name, double limit = 30);
+    /// Waits, and gives what the player heard meanwhile.
+    Recording Record(double seconds);
     /// Since the first start.
     double Seconds() const { return static_cast<double>(_frames) * FrameSeconds; }
 
@@ -120,7 +123,7 @@ private:
     std::vector<AnalyticsEvent> _events;
     VirtualDevice _device;
     CurlHttp _http;
-    SilentOutput _audio;
+    SoundRecorder _audio;
     Random _playerRandom;
     std::uint64_t _frames = 0;
     std::unique_ptr<Run> _run;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/FrameClock.h"
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 
 #include <string>
 #include <unordered_map>
@@ -23,5 +24,7 @@ private:
     AudioOutput& _output;
     const FrameClock& _clock;
     Log& _log;
+    /// Of its own, so that sounds leave the game's numbers alone.
+    Random _moments{1};
     std::unordered_map<std::string, AudioClip> _clips;
 };

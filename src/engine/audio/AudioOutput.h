@@ -8,6 +8,11 @@
 struct Voice {
     AudioClip clip;
     bool loop = false;
+    /// The frame clock's real time, in seconds, of the frame that began it.
+    double frameTime = 0;
+    /// How long after `frameTime` it begins, within the length of that frame. The game moves in whole frames, so
+    /// the voices a crowd begins are spread over the frame instead of all sounding at its edge.
+    float later = 0;
     std::atomic<float> volume = 1;
     std::atomic<float> pitch = 1;
     std::atomic<bool> stopped = false;
@@ -22,6 +27,8 @@ public:
     virtual void Play(std::shared_ptr<Voice> voice) = 0;
     /// Holds every voice where it is.
     virtual void SetPaused(bool paused) = 0;
+    /// Called on the main thread once a frame, for news from the device's own thread.
+    virtual void Poll() {}
 };
 
 /// The speakers' twin.

@@ -12,29 +12,41 @@ void AudioSource::SetVolume(float volume) {
 }
 
 void AudioSource::SetPitch(float pitch) {
-    _pitch = std::clamp(pitch, 0.1f, 4.0f);
-    if (_voice)
-        _voice->pitch = _pitch;
+    const float previous = std::exchange(_pitch, std::clamp(pitch, 0.1f, 4.0f));
+    if (!_voice)
+        return;
+    _voice->pitch = _pitch;
+    const double now = Now();
+    _endTime = now + std::max(_endTime - now, 0.0) * previous / _pitch;
 }
 
 void AudioSource::Play() {
     Stop();
     if (!_clip)
         return;
+    const FrameClock& clock = _audio._clock;
     _voice = std::make_shared<Voice>();
     _voice->clip = _clip;
     _voice->loop = _loop;
     _voice->volume = _volume;
     _voice->pitch = _pitch;
-    _endTime = _audio._clock.Now(TimeBase::Real) + _clip.Length() / _pitch;
+    _voice->frameTime = Now();
+    _voice->later = _audio._moments.Value() * clock.Delta(TimeBase::Real);
+    _endTime = Now() + _clip.Length() / _pitch;
     _audio._output.Play(_voice);
 }
 
 void AudioSource::Stop() {
-    if (const auto voice = std::exchange(_voice, nullptr))
+    // A clip that has played its length by the clock may still be sounding its last moments, which the device
+    // began a little later: it is left to end by itself.
+    if (const auto voice = std::exchange(_voice, nullptr); voice && (voice->loop || Now() < _endTime))
         voice->stopped = true;
 }
 
 bool AudioSource::IsPlaying() const {
-    return _voice && (_voice->loop || _audio._clock.Now(TimeBase::Real) < _endTime);
+    return _voice && (_voice->loop || Now() < _endTime);
+}
+
+double AudioSource::Now() const {
+    return _audio._clock.Now(TimeBase::Real);
 }

@@ -16,7 +16,7 @@ public:
     /// From 0 to 1; heard at once.
     void SetVolume(float volume);
     float Pitch() const { return _pitch; }
-    /// The speed of playback, 1 being as recorded; heard at once.
+    /// The speed of playback, 1 being as recorded; heard at once, and the clip then ends sooner or later.
     void SetPitch(float pitch);
     /// Holds from the next `Play`.
     void SetLoop(bool loop) { _loop = loop; }
@@ -24,10 +24,13 @@ public:
     /// From the beginning. Does nothing without a clip.
     void Play();
     void Stop();
-    /// Goes by the frame clock, so the answer is the same with and without a sound device.
+    /// Until the clip has played its length at its pitch, or for ever if it loops. Goes by the frame clock's real
+    /// time, which a game pause or speed leaves alone, so the answer is the same with and without a sound device.
     bool IsPlaying() const;
 
 private:
+    double Now() const;
+
     Audio& _audio;
     AudioClip _clip;
     float _volume = 1;

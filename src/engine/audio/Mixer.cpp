@@ -3,16 +3,19 @@
 #include "engine/audio/OggStream.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
 /// The same effect started again sooner than this is not heard as a second sound, only as a louder one.
-constexpr std::size_t RepeatFrames = Mixer::Rate * 40 / 1000;
+constexpr std::int64_t RepeatFrames = Mixer::Rate * 40 / 1000;
 /// The most that a voice's gain moves from one frame to the next: a 5 ms ramp, which does not click.
 constexpr float GainStep = 200.0f / Mixer::Rate;
-constexpr float Ceiling = 0.95f;
 /// The share of the way back to full gain that the limiter goes in a frame.
 constexpr float LimiterRelease = 4.0f / Mixer::Rate;
+/// How far a voice may be from where the frame clock puts it, in frames, before the clock is read afresh: the
+/// clock stalls, and the device's blocks come unevenly.
+constexpr double Slack = Mixer::Rate / 20.0;
 
 /// Catmull-Rom between the middle two of four samples.
 Vec2 Interpolate(const std::array<Vec2, 4>& samples, float t) {
@@ -22,56 +25,114 @@ Vec2 Interpolate(const std::array<Vec2, 4>& samples, float t) {
 
 } // namespace
 
-/// A voice with its decoder.
+/// A voice with its decoder, which is opened when the voice is first heard.
 class Mixer::Channel {
 public:
-    explicit Channel(std::shared_ptr<Voice> voice)
-        : _voice(std::move(voice)), _stream(_voice->clip.File()), _gain(_voice->volume) {}
+    Channel(std::shared_ptr<Voice> voice, std::int64_t start, std::int64_t wait)
+        : _voice(std::move(voice)), _start(start), _wait(wait), _gain(_voice->volume) {}
 
     Voice& GetVoice() const { return *_voice; }
-    std::size_t FramesPlayed() const { return _framesPlayed; }
+    /// The frame of the mix at which it begins.
+    std::int64_t StartFrame() const { return _start; }
     float SecondsLeft() const {
-        return _voice->clip.Length() / _voice->pitch - static_cast<float>(_framesPlayed) / Rate;
+        return static_cast<float>(_wait) / Rate + (_voice->clip.Length() - static_cast<float>(_played)) / _voice->pitch;
     }
     bool HasEnded() const { return _drained || (_voice->stopped && _gain == 0); }
+    /// Of the copies of its clip that sound at once, each is this much softer.
+    void SetCrowd(float crowd) {
+        _crowd = crowd;
+        // Clips begin at zero, so one that has not been heard yet takes its gain at once.
+        if (!_stream)
+            _gain = Target();
+    }
 
     void AddTo(std::span<Vec2> frames) {
-        const float volume = _voice->stopped ? 0 : _voice->volume.load();
-        const float step = _voice->pitch * static_cast<float>(_stream.Rate()) / Rate;
+        frames = frames.subspan(Await(frames.size()));
+        if (frames.empty())
+            return;
+        if (!_stream)
+            _stream.emplace(_voice->clip.File());
+        if (std::exchange(_behind, false))
+            CatchUp();
+        const float target = Target();
+        const float step = _voice->pitch * static_cast<float>(_stream->Rate()) / Rate;
         for (Vec2& frame : frames) {
             for (; _position >= 1; _position -= 1)
                 _samples = {_samples[1], _samples[2], _samples[3], NextSample()};
-            _gain = std::clamp(volume, _gain - GainStep, _gain + GainStep);
+            _gain = std::clamp(target, _gain - GainStep, _gain + GainStep);
             frame += Interpolate(_samples, _position) * _gain;
             _position += step;
         }
-        _framesPlayed += frames.size();
+        _played += static_cast<double>(frames.size()) * step / _stream->Rate();
+    }
+
+    void Skip(std::size_t count) {
+        count -= Await(count);
+        if (count == 0)
+            return;
+        _gain = Target();
+        _played += static_cast<double>(count) * _voice->pitch / Rate;
+        _behind = true;
+        _drained = _drained || (!_voice->loop && _played >= _voice->clip.Length());
     }
 
 private:
+    /// Lets what is left of the wait pass, and answers how many of the frames it took.
+    std::size_t Await(std::size_t count) {
+        const auto waited = std::min(static_cast<std::size_t>(_wait), count);
+        _wait -= static_cast<std::int64_t>(waited);
+        return waited;
+    }
+
+    float Target() const { return _voice->stopped ? 0 : _voice->volume * _crowd; }
+
+    /// Moves on to where it would be had it been heard all along.
+    void CatchUp() {
+        const double frames = static_cast<double>(_stream->Frames());
+        double position = _played * _stream->Rate();
+        if (_voice->loop && frames > 0)
+            position = std::fmod(position, frames);
+        if (position >= frames) {
+            _drained = true;
+            return;
+        }
+        // From one sample earlier, which the interpolation also reads.
+        const double from = std::max(std::floor(position) - 1, 0.0);
+        _stream->Seek(static_cast<std::int64_t>(from));
+        _samples = {};
+        _position = 3 + static_cast<float>(position - from);
+    }
+
     Vec2 NextSample() {
         if (_drained)
             return Vec2{0};
-        std::optional<Vec2> sample = _stream.Next();
+        std::optional<Vec2> sample = _stream->Next();
         if (!sample && _voice->loop) {
-            _stream.Rewind();
-            sample = _stream.Next();
+            _stream->Seek(0);
+            sample = _stream->Next();
         }
         _drained = !sample;
         return sample.value_or(Vec2{0});
     }
 
     std::shared_ptr<Voice> _voice;
-    OggStream _stream;
+    std::int64_t _start;
+    /// Frames to go before it begins.
+    std::int64_t _wait;
+    std::optional<OggStream> _stream;
     float _gain;
+    float _crowd = 1;
     std::array<Vec2, 4> _samples{};
     /// Past the second of the samples; it starts where the clip's first sample moves into that place.
     float _position = 3;
-    std::size_t _framesPlayed = 0;
+    /// Seconds of the clip, heard or skipped, loops included.
+    double _played = 0;
+    /// Whether frames were skipped since it was last heard.
+    bool _behind = false;
     bool _drained = false;
 };
 
-Mixer::Mixer() = default;
+Mixer::Mixer(int lead) : _lead(lead) {}
 Mixer::~Mixer() = default;
 
 void Mixer::Add(std::shared_ptr<Voice> voice) {
@@ -82,6 +143,25 @@ void Mixer::Add(std::shared_ptr<Voice> voice) {
 }
 
 void Mixer::Mix(std::span<Vec2> frames) {
+    StartAdded();
+    std::ranges::fill(frames, Vec2{0});
+    for (const auto& channel : _channels)
+        channel->AddTo(frames);
+    std::erase_if(_channels, [](const auto& channel) { return channel->HasEnded(); });
+    Limit(frames);
+    _frames += static_cast<std::int64_t>(frames.size());
+}
+
+void Mixer::Skip(std::size_t count) {
+    StartAdded();
+    for (const auto& channel : _channels)
+        channel->Skip(count);
+    std::erase_if(_channels, [](const auto& channel) { return channel->HasEnded(); });
+    _limiterGain = 1 - (1 - _limiterGain) * std::pow(1 - LimiterRelease, static_cast<float>(count));
+    _frames += static_cast<std::int64_t>(count);
+}
+
+void Mixer::StartAdded() {
     std::vector<std::shared_ptr<Voice>> added;
     {
         const std::lock_guard lock(_mutex);
@@ -90,15 +170,11 @@ void Mixer::Mix(std::span<Vec2> frames) {
     for (auto& voice : added)
         if (!voice->stopped)
             Start(std::move(voice));
-
-    std::ranges::fill(frames, Vec2{0});
-    for (const auto& channel : _channels)
-        channel->AddTo(frames);
-    std::erase_if(_channels, [](const auto& channel) { return channel->HasEnded(); });
-    Limit(frames);
+    Soften();
 }
 
 void Mixer::Start(std::shared_ptr<Voice> voice) {
+    const std::int64_t start = StartFrame(*voice);
     if (!voice->loop) {
         std::vector<Channel*> effects;
         std::vector<Channel*> alike;
@@ -110,14 +186,37 @@ void Mixer::Start(std::shared_ptr<Voice> voice) {
             if (playing.clip == voice->clip)
                 alike.push_back(channel.get());
         }
-        if (!alike.empty() && alike.back()->FramesPlayed() < RepeatFrames)
+        if (!alike.empty() && std::abs(start - alike.back()->StartFrame()) < RepeatFrames)
             return;
         if (alike.size() >= MostOfOneClip)
             alike.front()->GetVoice().stopped = true;
         else if (effects.size() >= MostEffects)
             std::ranges::min(effects, {}, &Channel::SecondsLeft)->GetVoice().stopped = true;
     }
-    _channels.push_back(std::make_unique<Channel>(std::move(voice)));
+    _channels.push_back(std::make_unique<Channel>(std::move(voice), start, start - _frames));
+}
+
+std::int64_t Mixer::StartFrame(const Voice& voice) {
+    const auto frameOf = [&] { return (voice.frameTime - *_origin) * Rate; };
+    // The clock and the frames are tied anew when they have drifted apart, and a voice that comes late starts at
+    // once.
+    if (!_origin || frameOf() < static_cast<double>(_frames) - Slack ||
+        frameOf() > static_cast<double>(_frames + _lead) + Slack)
+        _origin = voice.frameTime - static_cast<double>(_frames + _lead) / Rate;
+    return std::max(_frames, static_cast<std::int64_t>(std::llround(frameOf() + voice.later * Rate)));
+}
+
+void Mixer::Soften() {
+    std::vector<std::pair<const AudioClip*, Channel*>> effects;
+    for (const auto& channel : _channels)
+        if (const Voice& voice = channel->GetVoice(); !voice.loop && !voice.stopped)
+            effects.emplace_back(&voice.clip, channel.get());
+    // So that a crowd's hits sound like a fuller hit and not like a louder rattle: n copies at 1 / sqrt(n) carry
+    // the power of one.
+    for (const auto& [clip, channel] : effects) {
+        const auto copies = std::ranges::count_if(effects, [&](const auto& other) { return *other.first == *clip; });
+        channel->SetCrowd(1 / std::sqrt(static_cast<float>(copies)));
+    }
 }
 
 void Mixer::Limit(std::span<Vec2> frames) {

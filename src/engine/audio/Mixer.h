@@ -4,11 +4,15 @@
 #include "engine/base/Math.h"
 
 #include <mutex>
+#include <optional>
 #include <span>
 #include <vector>
 
 /// Sums voices into stereo frames, decoding and resampling as it goes, and keeps the sum from clipping.
 /// One thread may call `Mix` while another adds voices, and the second never waits for decoding.
+///
+/// A voice begins at its own moment, as far from the voices before it as the frame clock puts it, and not at the
+/// edge of the block in which it is mixed. Copies of one clip that sound at once are each played softer.
 class Mixer {
 public:
     /// Frames per second.
@@ -16,21 +20,36 @@ public:
     /// Beyond these numbers the effect nearest its end gives way. Loops never do.
     static constexpr int MostEffects = 24;
     static constexpr int MostOfOneClip = 3;
+    /// The loudest a frame may be.
+    static constexpr float Ceiling = 0.95f;
 
-    Mixer();
+    /// `lead` is how many frames after its moment a voice is heard: as many as a block of the sound device, so
+    /// that voices begun between two blocks keep their distances.
+    explicit Mixer(int lead = 0);
     ~Mixer();
 
     void Add(std::shared_ptr<Voice> voice);
+    /// The next frames, added voices included.
     void Mix(std::span<Vec2> frames);
+    /// Lets the next frames pass unheard, as `Mix` would but without decoding anything.
+    void Skip(std::size_t count);
 
 private:
     class Channel;
 
+    void StartAdded();
     void Start(std::shared_ptr<Voice> voice);
+    std::int64_t StartFrame(const Voice& voice);
+    void Soften();
     void Limit(std::span<Vec2> frames);
 
+    int _lead;
     std::mutex _mutex;
     std::vector<std::shared_ptr<Voice>> _added;
     std::vector<std::unique_ptr<Channel>> _channels;
+    /// Frames mixed or skipped so far.
+    std::int64_t _frames = 0;
+    /// The frame clock's time at the first frame, as the voices' times place it.
+    std::optional<double> _origin;
     float _limiterGain = 1;
 };

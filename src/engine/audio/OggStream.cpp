@@ -26,10 +26,14 @@ std::optional<Vec2> OggStream::Next() {
     return Vec2{*_left++, *_right++};
 }
 
-void OggStream::Rewind() {
+std::int64_t OggStream::Frames() const {
+    return _file ? ov_pcm_total(_file.get(), -1) : 0;
+}
+
+void OggStream::Seek(std::int64_t frame) {
     _remaining = 0;
     if (_file)
-        ov_pcm_seek(_file.get(), 0);
+        ov_pcm_seek(_file.get(), frame);
 }
 
 bool OggStream::Decode() {

@@ -19,10 +19,13 @@ public:
     /// Frames per second.
     int Rate() const { return _rate; }
     float Seconds() const;
+    /// Its length in frames.
+    std::int64_t Frames() const;
 
     /// The next left and right sample, the same for a mono file; nothing at the end.
     std::optional<Vec2> Next();
-    void Rewind();
+    /// The frame that `Next` gives next, counted from the start.
+    void Seek(std::int64_t frame);
 
 private:
     bool Decode();

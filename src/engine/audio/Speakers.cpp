@@ -1,24 +1,44 @@
 #include "engine/audio/Speakers.h"
 
 #include <SDL.h>
+#include <alsa/error.h>
 
-Speakers::Speakers() : _opener(&Speakers::Open, this) {}
+namespace {
+
+// Without a sound card the sound library prints its whole search to standard error; the log says it in one line.
+void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+} // namespace
+
+Speakers::Speakers(Log& log) : _log(log), _opener(&Speakers::Open, this) {}
 
 Speakers::~Speakers() {
     _opener.join();
     SDL_AudioQuit();
 }
 
+void Speakers::Poll() {
+    Outcome missing = Outcome::Missing;
+    if (_outcome.compare_exchange_strong(missing, Outcome::Told))
+        _log.Info("There is no sound device, so the game plays silently");
+}
+
 void Speakers::Open() {
+    snd_lib_error_set_handler(IgnoreAlsaError);
     // Unlike SDL_InitSubSystem, this shares no counters with the main thread.
-    if (SDL_AudioInit(nullptr) != 0)
+    if (SDL_AudioInit(nullptr) != 0) {
+        _outcome = Outcome::Missing;
         return;
-    SDL_AudioSpec format{.freq = Mixer::Rate, .format = AUDIO_F32SYS, .channels = 2, .samples = 1024, .userdata = this};
+    }
+    SDL_AudioSpec format{
+        .freq = Mixer::Rate, .format = AUDIO_F32SYS, .channels = 2, .samples = BlockFrames, .userdata = this};
     format.callback = [](void* speakers, Uint8* bytes, int count) {
         static_cast<Speakers*>(speakers)->Fill({reinterpret_cast<Vec2*>(bytes), count / sizeof(Vec2)});
     };
-    if (const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0))
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
+    if (device)
         SDL_PauseAudioDevice(device, 0);
+    _outcome = device ? Outcome::Open : Outcome::Missing;
 }
 
 void Speakers::Fill(std::span<Vec2> frames) {

@@ -1,23 +1,33 @@
 #pragma once
 
 #include "engine/audio/Mixer.h"
+#include "engine/base/Log.h"
 
 #include <thread>
 
-/// The sound device, fed by a mixer. It is opened in the background, and without one the game runs silent.
+/// The sound device, fed by a mixer. It is opened in the background, and without one the game runs silent and says so
+/// once in its log.
 class Speakers final : public AudioOutput {
 public:
-    Speakers();
+    explicit Speakers(Log& log);
     ~Speakers() override;
 
     void Play(std::shared_ptr<Voice> voice) override { _mixer.Add(std::move(voice)); }
     void SetPaused(bool paused) override { _paused = paused; }
+    void Poll() override;
 
 private:
+    enum class Outcome { Opening, Open, Missing, Told };
+
+    /// What the device asks for at a time: 23 ms.
+    static constexpr int BlockFrames = 1024;
+
     void Open();
     void Fill(std::span<Vec2> frames);
 
-    Mixer _mixer;
+    Log& _log;
+    Mixer _mixer{BlockFrames};
     std::atomic<bool> _paused = false;
+    std::atomic<Outcome> _outcome = Outcome::Opening;
     std::thread _opener;
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <vector>
 
 namespace {
@@ -20,7 +21,7 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     _connection.reset(connection);
     Check(result);
     if (IsReadOnly())
-        throw Error("the file is read-only", false);
+        throw Error("the file is read-only", false, false);
 }
 
 void Database::Run(const char* sql, std::initializer_list<std::string_view> arguments, const RowReader& readRow) {
@@ -59,6 +60,10 @@ bool Database::IsReadOnly() const {
     return sqlite3_db_readonly(_connection.get(), "main") == 1;
 }
 
+void Database::SetBusyTimeout(std::chrono::milliseconds wait) {
+    sqlite3_busy_timeout(_connection.get(), static_cast<int>(wait.count()));
+}
+
 void Database::KeepJournal() {
     sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
 }
@@ -70,7 +75,9 @@ void Database::Check(int result) const {
     const bool damage = result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
     std::string message = sqlite3_errmsg(_connection.get());
     // A full disk would be no more than "disk I/O error".
-    if (const int cause = sqlite3_system_errno(_connection.get()); cause != 0 && result == SQLITE_IOERR)
+    const int cause = result == SQLITE_IOERR ? sqlite3_system_errno(_connection.get()) : 0;
+    if (cause != 0)
         message += fmt::format(" ({})", std::generic_category().message(cause));
-    throw Error(message.c_str(), damage);
+    const bool full = result == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
+    throw Error(message.c_str(), damage, full);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -14,10 +15,13 @@ struct sqlite3;
 class Database {
 public:
     struct Error : std::runtime_error {
-        Error(const char* message, bool isDamage) : std::runtime_error(message), damage(isDamage) {}
+        Error(const char* message, bool isDamage, bool isFull)
+            : std::runtime_error(message), damage(isDamage), full(isFull) {}
 
         /// The fault is in what the file holds, not in the disk or the permissions.
         bool damage;
+        /// The disk had no room for what was written.
+        bool full;
     };
     using RowReader = std::function<void(std::span<const std::string_view>)>;
 
@@ -29,6 +33,8 @@ public:
     void Transaction(const std::function<void()>& changes);
     /// A file that was opened for writing turns read-only at the first statement if its header says so.
     bool IsReadOnly() const;
+    /// How long a statement waits for another process to let go of the file before it fails.
+    void SetBusyTimeout(std::chrono::milliseconds wait);
     /// Makes closing leave the file and its journal as they are, instead of folding the one into the other.
     void KeepJournal();
 

@@ -31,7 +31,7 @@ private:
     // Before the window, so that a second copy of the game stops without showing one.
     SqliteStore _store;
     Window _window;
-    Speakers _speakers;
+    Speakers _speakers{_log};
     DesktopDevice _device;
     CurlHttp _http;
 };

@@ -1,9 +1,20 @@
 #include "engine/platform/SqliteStore.h"
 
+#include <charconv>
+
 namespace {
 
 /// About a second.
 constexpr int CommitsBetweenRetries = 60;
+/// The log is folded into the file once it holds that many pages, about forty saves, and is cut back to that size,
+/// so that it never takes much more of the disk.
+constexpr int PageBytes = 4096;
+constexpr int LogPages = 128;
+constexpr int LogBytes = LogPages * PageBytes;
+/// How long a commit waits for another process, such as a backup, to let go of the file. A frame waits little,
+/// since it tries again a second later; a flush, at quitting or going to the background, is the last chance.
+constexpr std::chrono::milliseconds FrameWait(100);
+constexpr std::chrono::milliseconds FlushWait(2000);
 
 } // namespace
 
@@ -30,14 +41,19 @@ void SqliteStore::Open() {
 void SqliteStore::Load() {
     _texts.clear();
     _database.emplace(_file);
+    _database->SetBusyTimeout(FlushWait);
     _database->Run("PRAGMA integrity_check", {}, [](auto row) {
         if (row[0] != "ok")
-            throw Database::Error("it fails the integrity check", true);
+            throw Database::Error("it fails the integrity check", true, false);
     });
     if (_database->IsReadOnly())
-        throw Database::Error("its header forbids writing", true);
+        throw Database::Error("its header forbids writing", true, false);
+    // The size of a page can only be chosen before the log is.
+    _database->Run(fmt::format("PRAGMA page_size = {}", PageBytes).c_str());
     _database->Run("PRAGMA journal_mode = WAL");
     _database->Run("PRAGMA synchronous = NORMAL");
+    _database->Run(fmt::format("PRAGMA wal_autocheckpoint = {}", LogPages).c_str());
+    _database->Run(fmt::format("PRAGMA journal_size_limit = {}", LogBytes).c_str());
     _database->Run("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)");
     _database->Run("SELECT key, value FROM store", {}, [this](auto row) { _texts.emplace(row[0], row[1]); });
 }
@@ -79,9 +95,10 @@ void SqliteStore::Commit() {
     const bool flush = std::exchange(_flushWanted, false);
     if (!flush && (_failing ? --_commitsUntilRetry > 0 : _changedKeys.empty()))
         return;
+    _database->SetBusyTimeout(flush ? FlushWait : FrameWait);
     try {
         WriteChanges();
-        if (flush || _failing)
+        if (flush || _failing || IsFileBehind())
             _database->Run("PRAGMA wal_checkpoint(PASSIVE)");
         if (std::exchange(_failing, false))
             _log.Info("{} can be written again", _file.string());
@@ -95,6 +112,27 @@ void SqliteStore::Commit() {
 void SqliteStore::WriteChanges() {
     if (_changedKeys.empty())
         return;
+    try {
+        WriteChangedKeys();
+    } catch (const Database::Error& error) {
+        if (!error.full)
+            throw;
+        // What fills the disk may be the log itself. Folded into the file and cut off, it makes room.
+        _database->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        WriteChangedKeys();
+    }
+}
+
+// Once the file is as large as what it holds, folding the log in takes no more room, and even a disk that the log
+// has filled can have the log cut off. The file only grows when the texts do, so this is seldom.
+bool SqliteStore::IsFileBehind() {
+    std::uintmax_t pages = 0;
+    _database->Run("PRAGMA page_count", {},
+                   [&](auto row) { std::from_chars(row[0].data(), row[0].data() + row[0].size(), pages); });
+    return pages * PageBytes > std::filesystem::file_size(_file);
+}
+
+void SqliteStore::WriteChangedKeys() {
     _database->Transaction([this] {
         for (const std::string& key : _changedKeys) {
             if (const auto found = _texts.find(key); found != _texts.end())

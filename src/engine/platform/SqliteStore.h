@@ -11,7 +11,8 @@
 /// The store in `store.db` of a data folder. Reads are served from memory.
 ///
 /// A damaged file is moved aside and the store starts empty. A commit that fails is logged and tried again, and the
-/// file keeps its last good state until then.
+/// file keeps its last good state until then. The log beside the file stays small, and a commit that finds the disk
+/// full first gives the log's room back.
 class SqliteStore final : public KeyValueStore {
 public:
     /// Throws when the folder cannot be used, or another copy of the game has it.
@@ -28,7 +29,11 @@ private:
     void Open();
     void Load();
     void MoveAside(std::string_view reason);
+    /// Makes room on a full disk if it can, and throws if the changes still do not fit.
     void WriteChanges();
+    void WriteChangedKeys();
+    /// The log holds pages beyond the end of the file.
+    bool IsFileBehind();
 
     FolderLock _lock;
     std::filesystem::path _file;

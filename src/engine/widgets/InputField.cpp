@@ -60,7 +60,7 @@ void InputField::OnRelease(bool tapped) {
 void InputField::Type(std::string_view text) {
     const std::string before = Text();
     SetText((_selection.IsActive() ? "" : before) + std::string(text));
-    if (_label.Fits())
+    if (_label.TextFits())
         Changed(Text());
     else
         SetText(before);

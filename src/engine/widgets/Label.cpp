@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/graphics/DrawContext.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/TouchTarget.h"
 
 Label::Label(Node& node, std::string text, const TextStyle& style)
     : Drawable(node), _text(std::move(text)), _style(style) {}
@@ -17,6 +18,31 @@ void Label::SetText(std::string_view text) {
 void Label::SetStyle(const TextStyle& style) {
     if (std::exchange(_style, style) != style)
         _layout.reset();
+}
+
+namespace {
+
+const Node* ControlAround(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (const auto* target = at->Find<TouchTarget>(); target && target->IsControl())
+            return at;
+    return nullptr;
+}
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    // Half a canvas unit, for the rounding of transforms.
+    constexpr float Slack = 0.5f;
+    return glm::all(glm::greaterThanEqual(inner.min, outer.min - Slack)) &&
+           glm::all(glm::lessThanEqual(inner.max, outer.max + Slack));
+}
+
+} // namespace
+
+bool Label::Fits() const {
+    if (!TextFits())
+        return false;
+    const Node* control = ControlAround(GetNode());
+    return !control || Encloses(control->GlobalRect(), GetNode().GlobalRect());
 }
 
 Rect Label::TextRect() const {

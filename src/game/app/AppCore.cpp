@@ -117,8 +117,6 @@ void AppCore::CountLaunch() {
 }
 
 void AppCore::OnQuit() {
-    // Coins that were on their way from the result screen to the menu.
-    Credit(_sharedData.SaveData.coins, std::exchange(_sharedData.BufferedCoinsBonus, 0));
     _game.saveLoadService.SaveData();
     _game.engine.GetStore().Flush();
     _game.analyticsService.SendCustomAnalyticsEvent("exit_game");
@@ -141,6 +139,7 @@ void AppCore::SpawnLevel() {
     _sharedData.LevelController = _level.get();
     _level->Init();
     _levelState = LevelState::Ready;
+    _levelCoinsBanked = false;
 }
 
 void AppCore::DisposeLevel() {

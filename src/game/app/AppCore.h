@@ -43,6 +43,8 @@ private:
     void OnBaseDestroySignalReceived(const BaseDestroySignal& signal);
     Task EndBattle(bool isWin, float delay);
     void AdvanceEnemyStage();
+    /// Banks what the level's battle paid, once, whether its result is closed, or the game quits or is killed first.
+    void BankBattleCoins(int coins);
 
     // AppCoreRebuilds.cpp
     void OnQuitBattle(const QuitBattleSignal& signal);
@@ -61,6 +63,7 @@ private:
     SharedData& _sharedData;
     std::unique_ptr<LevelViewController> _level;
     LevelState _levelState = LevelState::Over;
+    bool _levelCoinsBanked = false;
 
     AnalyticsStartUp _analyticsStartUp;
     CameraFraming _camera;

@@ -98,10 +98,18 @@ Task AppCore::EndBattle(bool isWin, float delay) {
 
     // The result screen adds its bonuses to this count.
     const int coins = _level->AmountCoinsCollectedBattle;
-    _game.uiService.ShowScreen<WinScreen>(ScreenType::WinScreen, false).SetWinStatus(isWin);
+    WinScreen& result = _game.uiService.ShowScreen<WinScreen>(ScreenType::WinScreen, false);
+    result.SetWinStatus(isWin);
+    // The coins are the player's from the moment the result shows them, not only once it is closed.
+    BankBattleCoins(result.CreditedCoins());
     _game.analyticsService.SendCustomAnalyticsEvent(
         "end_battle", fmt::format("Battle count: {}, Win: {}, Coins collected: {}", _sharedData.SaveData.playedTimes,
                                   FlagText(isWin), coins));
+}
+
+void AppCore::BankBattleCoins(int coins) {
+    if (coins > 0 && !std::exchange(_levelCoinsBanked, true))
+        _grants.BankCoins(coins);
 }
 
 void AppCore::AdvanceEnemyStage() {

@@ -9,7 +9,7 @@
 #include "game/ui/loading/SwitchTimeLineLoadingScreen.h"
 
 void AppCore::OnQuitBattle(const QuitBattleSignal& signal) {
-    _sharedData.BufferedCoinsBonus = signal.MinedCoinForBattle;
+    BankBattleCoins(signal.MinedCoinForBattle);
     LeaveLevel();
     ReloadBehind(ScreenType::LoadingScreen);
 }

@@ -20,8 +20,10 @@ void DeveloperKeys::Tick() {
         _game.cameraShakeService.Shake(LightShake);
     if (engine.WasPressed(Key::X))
         _game.cameraShakeService.Shake(HeavyShake);
-    if (engine.WasPressed(Key::M))
-        _grants.GiveBufferedCoins(CoinsPerPress);
+    if (engine.WasPressed(Key::M)) {
+        _grants.BankCoins(CoinsPerPress);
+        _grants.GiveBufferedCoins();
+    }
     if (_canSwitchCheats && (engine.WasPressed(Key::C) || engine.TouchCount() == 3)) {
         _canSwitchCheats = false;
         _game.uiService.SwitchCheatsScreen();

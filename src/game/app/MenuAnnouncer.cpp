@@ -33,7 +33,7 @@ void MenuAnnouncer::Start() {
 Task MenuAnnouncer::Announce() {
     float delay = DelayAfterLoad;
     if (_sharedData.BufferedCoinsBonus > 0) {
-        co_await RealSeconds(_grants.GiveBufferedCoins(_sharedData.BufferedCoinsBonus));
+        co_await RealSeconds(_grants.GiveBufferedCoins());
         _game.signalBus.Fire<UpdateAlertImagesSignal>();
         delay = DelayAfterCoins;
     }

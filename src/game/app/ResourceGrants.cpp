@@ -12,12 +12,16 @@ ResourceGrants::ResourceGrants(SceneInstaller& game) : _game(game), _tasks(game.
         game.signalBus.Subscribe<Grant>([this](const Grant& grant) { _tasks.Start(GiveResourceWithAnimation(grant)); });
 }
 
-float ResourceGrants::GiveBufferedCoins(int coinsCount) {
+void ResourceGrants::BankCoins(int coinsCount) {
+    Credit(_game.sharedData.BufferedCoinsBonus, coinsCount);
+    CreditPending(ResourceType::Coins, coinsCount);
+}
+
+float ResourceGrants::GiveBufferedCoins() {
     constexpr int MostEffects = 35;
     const int effects = std::clamp(_game.sharedData.EnemiesKilled, 1, MostEffects);
     ShowResourceVFX(ResourceType::Coins, effects);
-    _game.sharedData.BufferedCoinsBonus = 0;
-    CreditInSteps(ResourceType::Coins, coinsCount, effects, 0);
+    ReleaseInSteps(ResourceType::Coins, std::exchange(_game.sharedData.BufferedCoinsBonus, 0), effects, 0);
     return Grant::GetEffectArrivalDelay(effects);
 }
 
@@ -30,7 +34,8 @@ Task ResourceGrants::GiveResourceWithAnimation(Grant grant) {
         _tasks.After(RealSeconds(grant.AnimationDelay), showEffects);
     else
         showEffects();
-    CreditInSteps(grant.ResourceType, grant.Count, effects, grant.AnimationDelay);
+    CreditPending(grant.ResourceType, grant.Count);
+    ReleaseInSteps(grant.ResourceType, grant.Count, effects, grant.AnimationDelay);
     co_await RealSeconds(grant.AnimationDelay + Grant::GetAnimationDuration(grant.Count));
 
     _game.saveLoadService.SaveData();
@@ -40,7 +45,7 @@ Task ResourceGrants::GiveResourceWithAnimation(Grant grant) {
         grant.OnComplete();
 }
 
-void ResourceGrants::CreditInSteps(ResourceType type, int count, int steps, float delay) {
+void ResourceGrants::CreditPending(ResourceType type, int count) {
     SharedData& shared = _game.sharedData;
     if (type == ResourceType::Coins) {
         Credit(shared.SaveData.coins, count);
@@ -50,7 +55,10 @@ void ResourceGrants::CreditInSteps(ResourceType type, int count, int steps, floa
         Credit(shared.PendingCrystals, count);
     }
     _game.saveLoadService.SaveData();
+}
 
+void ResourceGrants::ReleaseInSteps(ResourceType type, int count, int steps, float delay) {
+    const SharedData& shared = _game.sharedData;
     const int share = TruncateToInt(std::floor(static_cast<float>(count) / static_cast<float>(steps)));
     for (int step = 0; step < steps; ++step) {
         const int amount = step + 1 < steps ? share : count - step * share;

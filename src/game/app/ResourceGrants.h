@@ -12,13 +12,17 @@ class ResourceGrants {
 public:
     explicit ResourceGrants(SceneInstaller& game);
 
-    /// Banks a battle's coins, with a flying coin per enemy killed. Returns the seconds until all have landed.
-    float GiveBufferedCoins(int coinsCount);
+    /// Credits and saves a battle's coins at once; they fly into the counter at the next `GiveBufferedCoins`.
+    void BankCoins(int coinsCount);
+    /// Flies the banked coins in, a coin per enemy killed. Returns the seconds until all have landed.
+    float GiveBufferedCoins();
 
 private:
     Task GiveResourceWithAnimation(GiveResourcesWithAnimationSignal grant);
-    /// Credits and saves the amount, and releases it to the counter in `steps` shares.
-    void CreditInSteps(ResourceType type, int count, int steps, float delay);
+    /// Credits and saves the amount, which the counter does not show until it is released.
+    void CreditPending(ResourceType type, int count);
+    /// Releases an amount to the counter in `steps` shares, as the pictures of them land.
+    void ReleaseInSteps(ResourceType type, int count, int steps, float delay);
     void ShowResourceVFX(ResourceType type, int effectsCount);
     void OnPendingResourceArrived(ResourceType type, int amount, int pendingVersion);
 

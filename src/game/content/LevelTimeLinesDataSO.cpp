@@ -6,6 +6,9 @@ void StageBase::Fields(RecordVisitor& field) {
     field("basePlayerHealth", basePlayerHealth);
     field("baseEnemyHealth", baseEnemyHealth);
     field("playerHealthPerLevel", playerHealthPerLevel);
+    field("playerLowHealthValue", playerLowHealthValue);
+    field("playerLowHealthPerLevel", playerLowHealthPerLevel);
+    field("enemyLowHealthValue", enemyLowHealthValue);
     field("baseUpgradeCost", baseUpgradeCost);
     field("hitCameraShakeSettings", hitCameraShakeSettings);
     field("destroyCameraShakeSettings", destroyCameraShakeSettings);

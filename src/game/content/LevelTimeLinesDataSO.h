@@ -15,6 +15,10 @@ struct StageBase {
     float basePlayerHealth = 0;
     float baseEnemyHealth = 0;
     float playerHealthPerLevel = 0;
+    /// The health under which the bars warn, before any upgrade and per upgrade as for the health.
+    float playerLowHealthValue = 0;
+    float playerLowHealthPerLevel = 0;
+    float enemyLowHealthValue = 0;
     /// Coins for the first upgrade.
     int baseUpgradeCost = 0;
     CameraShakeSettings hitCameraShakeSettings;
@@ -24,6 +28,9 @@ struct StageBase {
 
     float PlayerHealthAt(int upgradeLevel) const {
         return basePlayerHealth + playerHealthPerLevel * static_cast<float>(upgradeLevel);
+    }
+    float PlayerLowHealthAt(int upgradeLevel) const {
+        return playerLowHealthValue + playerLowHealthPerLevel * static_cast<float>(upgradeLevel);
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -36,4 +37,10 @@ std::string NumberFormatter::FormatNumber(int value) {
     if (text.back() == '.')
         text.pop_back();
     return text + Suffixes[group];
+}
+
+std::string NumberFormatter::FormatDecimal(float value, LanguageType language) {
+    std::string text = fmt::format("{}", std::round(value * 100) / 100);
+    std::ranges::replace(text, '.', DecimalMark(language));
+    return text;
 }

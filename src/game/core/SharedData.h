@@ -32,7 +32,7 @@ public:
     bool InGame = false;
     int EnemiesKilled = 0;
     int UsedMeatRewardedBonusInOneRound = 0;
-    /// Won in the last battle, and granted when the menu is next loaded.
+    /// Won in the last battle and already in the save, part of `PendingCoins`; flies in when the menu is next loaded.
     int BufferedCoinsBonus = 0;
 
     /// Already in the save, but still flying into the counter.

@@ -1,5 +1,6 @@
 #include "game/ui/View.h"
 
+#include "engine/base/Enum.h"
 #include "game/core/SaveLoadService.h"
 #include "game/core/SharedData.h"
 #include "game/guidance/tutorial/TutorialTarget.h"
@@ -11,6 +12,10 @@ SaveData& View::Save() const {
 
 void View::WriteSave() const {
     _services.saveLoadService.SaveData();
+}
+
+LanguageType View::Language() const {
+    return ParseEnum<LanguageType>(_services.localization.Language()).value_or(LanguageType::English);
 }
 
 void View::PlaySound(SoundType sound) const {

@@ -4,6 +4,7 @@
 #include "engine/base/SignalBus.h"
 #include "engine/scene/Node.h"
 #include "engine/widgets/Button.h"
+#include "game/content/LanguageType.h"
 #include "game/content/SoundType.h"
 #include "game/ui/GameServices.h"
 
@@ -44,6 +45,9 @@ protected:
 
     /// Lets lessons point at the button, by a `stepId` of `data/tutorial.json`.
     void AddTutorialTarget(const std::string& tutorialId, Button& button) const;
+
+    /// The one that the texts are in now.
+    LanguageType Language() const;
 
     template <class... Args>
     std::string Localize(std::string_view key, const Args&... args) const {

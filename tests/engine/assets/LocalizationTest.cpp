@@ -1,18 +1,17 @@
 #include "engine/assets/Localization.h"
 
+#include "engine/platform/TemporaryFolder.h"
+
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include <fstream>
 
 class LocalizationTest : public testing::Test {
 protected:
-    LocalizationTest() { std::filesystem::create_directories(folder); }
-    ~LocalizationTest() override { std::filesystem::remove_all(folder); }
-
     void Write(const std::string& file, std::string_view text) { std::ofstream(folder / file) << text; }
 
-    const std::filesystem::path folder = testing::TempDir() + fmt::format("localization-{}", getpid());
+    const TemporaryFolder temporary;
+    const std::filesystem::path& folder = temporary.Path();
 };
 
 TEST_F(LocalizationTest, FillsInArgumentsAndFallsBackToEnglishThenToTheKey) {

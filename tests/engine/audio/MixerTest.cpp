@@ -9,7 +9,7 @@ namespace {
 /// Plays `tone.ogg`: half a second of a 440 Hz sine that peaks at 0.8, in mono at 22,050 Hz.
 class MixerTest : public testing::Test, AudioOutput {
 protected:
-    void Play(std::shared_ptr<Voice> voice) override { mixer.Add(std::move(voice)); }
+    void Play(std::shared_ptr<Voice> voice) override { target->Add(std::move(voice)); }
     void SetPaused(bool) override {}
 
     AudioSource& Start(const AudioClip& clip, float volume = 1, float pitch = 1, bool loop = false) {
@@ -27,7 +27,7 @@ protected:
         float peak = 0;
         std::vector<Vec2> block(Mixer::Rate / 100);
         for (long blocks = std::lround(seconds * 100); blocks > 0; --blocks) {
-            mixer.Mix(block);
+            target->Mix(block);
             for (const Vec2 frame : block) {
                 heard.push_back(frame.x);
                 peak = std::max(peak, std::abs(frame.x));
@@ -54,6 +54,8 @@ protected:
     Log log;
     FrameClock clock;
     Mixer mixer;
+    /// Where the sources play.
+    Mixer* target = &mixer;
     Audio audio{ASSETS_DIR "/../tests/engine/audio", *this, clock, log};
     AudioClip tone = audio.Load("tone");
     std::deque<AudioSource> sources;
@@ -110,6 +112,91 @@ TEST_F(MixerTest, ACrowdNeverClipsNorOustsALoop) {
     music.SetVolume(0.5f);
     Listen(0.01f);
     EXPECT_NEAR(Listen(0.1f), 0.4f, 0.04f);
+}
+
+TEST_F(MixerTest, EachVoiceBeginsAsFarFromTheOthersAsTheClockPutsIt) {
+    // The device takes 46 ms at a time, and the game runs 60 frames a second.
+    constexpr int Block = 2048;
+    Mixer device(Block);
+    target = &device;
+    std::vector<double> asked;
+    std::vector<Vec2> block(Block);
+    for (int frame = 0; frame < 60 * 6; ++frame) {
+        clock.Advance(1.0 / 60);
+        if (frame % 37 == 0) {
+            Start(tone, 0.5f);
+            asked.push_back(clock.Now(TimeBase::Real) * Mixer::Rate);
+        }
+        while (static_cast<double>(heard.size()) < clock.Now(TimeBase::Real) * Mixer::Rate) {
+            device.Mix(block);
+            for (const Vec2 frame : block)
+                heard.push_back(frame.x);
+        }
+    }
+
+    std::vector<double> onsets;
+    for (std::size_t i = 1; i < heard.size(); ++i)
+        if (std::abs(heard[i]) > 0.01f && (onsets.empty() || static_cast<double>(i) > onsets.back() + Mixer::Rate / 2))
+            onsets.push_back(static_cast<double>(i));
+    ASSERT_EQ(onsets.size(), asked.size());
+    for (std::size_t i = 1; i < asked.size(); ++i)
+        EXPECT_NEAR(onsets[i] - onsets[0], asked[i] - asked[0], Mixer::Rate / 60.0 + 4) << i;
+}
+
+TEST_F(MixerTest, CopiesOfOneClipThatSoundAtOnceAreEachSofter) {
+    for (const auto& [same, peak] : {std::pair{true, 0.4f * std::sqrt(2.0f)}, {false, 0.8f}}) {
+        Start(tone, 0.5f);
+        Listen(0.1f);
+        // A tenth of a second is a whole number of its cycles, so the two are in step.
+        Start(same ? tone : AudioClip(tone.File(), tone.Length()), 0.5f);
+        EXPECT_NEAR(Listen(0.3f), peak, 0.03f) << same;
+        Listen(0.5f);
+    }
+}
+
+TEST_F(MixerTest, WhatIsSkippedGoesOnAsIfItHadBeenHeard) {
+    struct Case {
+        bool loop;
+        float pitch;
+        float skipped;
+    };
+    for (const auto& [loop, pitch, skipped] : {Case{true, 0.8f, 0.7f}, {false, 1.25f, 0.3f}, {false, 1, 0.6f}}) {
+        auto voice = std::make_shared<Voice>();
+        voice->clip = tone;
+        voice->loop = loop;
+        voice->pitch = pitch;
+        Mixer heard, skipping;
+        heard.Add(voice);
+        skipping.Add(voice);
+        const auto count = static_cast<std::size_t>(skipped * Mixer::Rate);
+        std::vector<Vec2> all(count + Mixer::Rate / 10), before(Mixer::Rate / 20), after(Mixer::Rate / 10);
+        heard.Mix(all);
+        skipping.Mix(before);
+        skipping.Skip(count - before.size());
+        skipping.Mix(after);
+        float difference = 0, loudest = 0;
+        for (std::size_t i = 0; i < after.size(); ++i) {
+            difference = std::max(difference, glm::distance(after[i], all[count + i]));
+            loudest = std::max(loudest, std::abs(after[i].x));
+        }
+        EXPECT_LT(difference, 0.02f) << skipped;
+        EXPECT_EQ(loudest > 0, loop || skipped * pitch < tone.Length()) << skipped;
+    }
+}
+
+TEST_F(MixerTest, ASourceLastsItsClipAtItsPitchAndThenLetsTheEndRingOut) {
+    AudioSource& source = Start(tone, 0.5f, 0.8f);
+    for (int frame = 0; frame < 6; ++frame)
+        clock.Advance(0.1);
+    EXPECT_TRUE(source.IsPlaying());
+    clock.Advance(0.05);
+    EXPECT_FALSE(source.IsPlaying());
+
+    // The device is behind the clock, and has yet to play all of the first clip.
+    source.SetClip(AudioClip(tone.File(), tone.Length()));
+    source.SetPitch(1);
+    source.Play();
+    EXPECT_NEAR(Listen(0.3f), 0.8f, 0.05f);
 }
 
 } // namespace

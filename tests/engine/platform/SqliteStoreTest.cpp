@@ -1,12 +1,14 @@
 #include "engine/platform/SqliteStore.h"
 
 #include "engine/platform/TemporaryFolder.h"
+#include "tests/engine/platform/SmallDisk.h"
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 
 #include <csignal>
 #include <fstream>
+#include <thread>
 
 namespace {
 
@@ -120,6 +122,76 @@ TEST_F(SqliteStoreTest, AFailedWriteKeepsTheLastStateAndIsTriedAgain) {
     EXPECT_EQ(store->Get("coins"), "2");
     EXPECT_EQ(Surviving("coins"), "1");
     passFrames();
+    EXPECT_EQ(Surviving("coins"), "2");
+}
+
+/// A text of about the size of a save, another one at each call.
+std::string NextSave() {
+    static int number = 0;
+    return fmt::format("{:05}", ++number) + std::string(5000, 's');
+}
+
+TEST_F(SqliteStoreTest, TheLogStaysSmall) {
+    std::uintmax_t largest = 0;
+    for (int frame = 0; frame < 3000; ++frame) {
+        store->Set("save", NextSave());
+        store->Commit();
+        largest = std::max(largest, std::filesystem::file_size(folder.Path() / "store.db-wal"));
+    }
+    EXPECT_LT(largest, 600'000);
+}
+
+// Space that another program takes and gives back, and then less room than the log would take.
+TEST(SqliteStoreOnASmallDisk, SavesAgainAsSoonAsTheTextFits) {
+    const SmallDisk disk(1'000'000);
+    if (!disk.CannotMount().empty())
+        GTEST_SKIP() << disk.CannotMount();
+    Log log;
+    std::optional<SqliteStore> store(std::in_place, disk.Path(), log);
+    std::string last;
+    const auto play = [&](int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            store->Set("save", last = NextSave());
+            store->Commit();
+        }
+    };
+    play(100);
+    disk.Fill("download", 1'000'000);
+    play(100);
+    std::filesystem::remove(disk.Path() / "download");
+    disk.Fill("download", 700'000);
+    play(1000);
+    store->Flush();
+    store->Commit();
+    store.reset();
+    EXPECT_EQ(SqliteStore(disk.Path(), log).Get("save"), last);
+}
+
+// A backup that reads the file while the game writes it, then another copy that keeps it to itself.
+TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    std::thread letGo([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        other.Run("COMMIT");
+    });
+    store->Set("coins", "1");
+    store->Flush();
+    store->Commit();
+    letGo.join();
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(Surviving("coins"), "1");
+
+    other.Run("BEGIN IMMEDIATE");
+    const auto before = std::chrono::steady_clock::now();
+    store->Set("coins", "2");
+    store->Flush();
+    store->Commit();
+    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(5));
+    EXPECT_EQ(errors, 1);
+    other.Run("COMMIT");
+    store->Flush();
+    store->Commit();
     EXPECT_EQ(Surviving("coins"), "2");
 }
 

@@ -18,8 +18,8 @@ TextStyle Outlined(float size) {
 
 } // namespace
 
-/// Draws a page of widgets through the real renderer, at a width in pixels. The pictures are left in the temporary
-/// folder to be looked at.
+/// Draws a page of widgets through the real renderer, at a width in pixels. With SCREEN_PICTURES set to a folder, it
+/// leaves the pictures there to be looked at.
 class ShowcaseTest : public WidgetTest, public testing::WithParamInterface<int> {
 protected:
     ShowcaseTest() {
@@ -84,7 +84,8 @@ protected:
 TEST_P(ShowcaseTest, DrawsAWalkingFigureAButtonAndOutlinedRussianText) {
     Run(0.2f);
     const Bitmap shot = Shot();
-    shot.SavePng(testing::TempDir() + fmt::format("showcase-{}.png", GetParam()));
+    if (const char* folder = std::getenv("SCREEN_PICTURES"))
+        shot.SavePng(fmt::format("{}/showcase-{}.png", folder, GetParam()));
     const float pixelsPerSquareUnit = std::pow(GetParam() / 750.0f, 2.0f);
     const auto areaOf = [&](const Rect& box, Color color) { return Count(shot, box, color) / pixelsPerSquareUnit; };
 

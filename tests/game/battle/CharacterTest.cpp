@@ -1,4 +1,5 @@
 #include "engine/graphics/ClipPlayer.h"
+#include "game/battle/characters/CustomHealthBar.h"
 #include "game/signals/EffectSignals.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -158,6 +159,23 @@ TEST_F(CharacterTest, PoisonAndHealingComeInTicks) {
         EXPECT_EQ(unit.Health(), 100 - inAll + 15);
         unit.Heal(1000);
         EXPECT_EQ(unit.Health(), 100);
+    }
+}
+
+/// The content checks hold each unit's threshold to the last quarter of its health.
+TEST_F(CharacterTest, ItsBarWarnsUnderTheThresholdOfItsKind) {
+    for (const int id : {Melee, Ranged}) {
+        for (const bool isEnemy : {false, true}) {
+            CharacterController& unit = Spawn(id, isEnemy);
+            const auto settledColor = [&](float health) {
+                unit.ApplyDamage(unit.Health() - health);
+                Run(0.6f);
+                return unit.View().HealthBar().Style().backColor;
+            };
+            const float threshold = unit.View().Look().lowHealthValue;
+            const Color normal = settledColor(threshold + 1);
+            EXPECT_NE(settledColor(threshold - 1), normal) << id;
+        }
     }
 }
 

@@ -37,6 +37,7 @@ TEST(TemplateChecks, NameTheFileAndTheField) {
         std::ofstream(folder.Path() / address) << text.replace(text.find(good), good.size(), bad);
     };
     spoil("templates/units/march/clubber.json", "\"light\"", "\"lihgt\"");
+    spoil("templates/units/march/archer.json", "\"lowHealthValue\": ", "\"lowHealthValue\": 4");
     spoil("templates/shots/march/stone.json", "RandomRotate", "Wobble");
     spoil("templates/skills/bomb.json", "27", "86");
     spoil("art/bases/march/highkeep.svg", "id=\"rubble\"", "id=\"ruin\"");
@@ -44,6 +45,7 @@ TEST(TemplateChecks, NameTheFileAndTheField) {
     EXPECT_THAT(ProblemsOf(folder.Path()),
                 testing::ElementsAre(StartsWith("templates/units/march/clubber.json: hitLightEffectName"),
                                      StartsWith("templates/shots/march/stone.json: bulletType"),
+                                     StartsWith("templates/units/march/archer.json: lowHealthValue"),
                                      StartsWith("templates/skills/bomb.json: fireFrame"),
                                      StartsWith("templates/bases/march/highkeep.json: art/bases/march/highkeep.svg")));
 }

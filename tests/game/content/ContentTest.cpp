@@ -30,6 +30,8 @@ TEST_F(ContentTest, AMistakeIsReportedWithItsFileAndField) {
          "data/timelines/march.json: stages[0].spawnData.spawnWaves[1].time: is out of order"},
         {[](Content& c) { c.timeLines.timeLines[0].stages[3].dailyQuests[1].id = 0; },
          "data/timelines/march.json: stages[3].dailyQuests[1].id: must be 1"},
+        {[](Content& c) { c.timeLines.timeLines[0].stages[1].stageBase.playerLowHealthPerLevel = 4; },
+         "data/timelines/march.json: stages[1].stageBase.playerLowHealthPerLevel: must be from 23 to 28.75"},
         {[](Content& c) { c.skills.skills[4].skillLockedByTimeData.unlockCostPerStage.pop_back(); },
          "data/skills.json: skills[4].skillLockedByTimeData.unlockCostPerStage: must have 24 entries"},
         {[](Content& c) { c.cards.cardsData[3].intId = 0; },

@@ -33,4 +33,19 @@ TEST(NumberFormatter, KeepsToFourCharacters) {
         EXPECT_EQ(NumberFormatter::FormatNumber(value), text) << value;
 }
 
+TEST(NumberFormatter, WritesADecimalAsTheLanguageDoes) {
+    using enum LanguageType;
+    const std::tuple<float, LanguageType, const char*> cases[] = {{0.45f, English, "0.45"},
+                                                                  {0.45f, German, "0,45"},
+                                                                  {0.45f, French, "0,45"},
+                                                                  {0.45f, Spanish, "0,45"},
+                                                                  {0.45f, Portuguese, "0,45"},
+                                                                  {0.6f, Russian, "0,6"},
+                                                                  {0.45f + 0.07f * 2, English, "0.59"},
+                                                                  {1.0f, Russian, "1"},
+                                                                  {3.456f, German, "3,46"}};
+    for (const auto& [value, language, text] : cases)
+        EXPECT_EQ(NumberFormatter::FormatDecimal(value, language), text) << value;
+}
+
 } // namespace

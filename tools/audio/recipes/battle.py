@@ -1,11 +1,12 @@
 """Blows, shots and what they sound like on landing. All are short, since dozens play at once."""
-from foley import STEEL, STONE, arc, bubble, bubbles, burst, crackle, explosion, flame, gunshot, knock, ring, rubble
-from foley import splash, throat, thump, twang, whoosh, zap
+from foley import STEEL, STONE, WOOD, arc, bubble, bubbles, burst, crackle, explosion, flame, gunshot, knock, ring
+from foley import rubble, splash, throat, thump, twang, whoosh, zap
 from synth import drive, mix, noise, pulses, resonate, reverb, saw, shape, sine, struck
 
 
 def punch():
-    return mix(thump(0.14, 160), 0.9 * burst(0.07, 400, 2600))
+    knuckles = knock(0.04, 1900)
+    return mix(thump(0.14, 160), 0.9 * burst(0.07, 400, 2600), 1.2 * knuckles)
 
 
 def punch_quick():
@@ -13,19 +14,23 @@ def punch_quick():
 
 
 def punch_heavy():
-    return drive(mix(thump(0.24, 110), burst(0.14, 250, 1500), 0.3 * crackle(0.05, 5)), 2)
+    slap = burst(0.03, 1500, 3800)
+    return mix(drive(mix(thump(0.24, 110), burst(0.14, 250, 1500), 0.3 * crackle(0.05, 5)), 2), 2.4 * slap)
 
 
 def punch_armoured():
-    return mix(thump(0.2, 130), 0.7 * burst(0.09, 300, 2200), 0.6 * ring(0.2, 430, STEEL))
+    plate = ring(0.16, 1650, STEEL)
+    return mix(thump(0.2, 130), 0.7 * burst(0.09, 300, 2200), 0.6 * ring(0.2, 430, STEEL), 1.5 * plate)
 
 
 def club():
-    return mix(knock(0.17, 310), 0.7 * thump(0.14, 140), 0.4 * burst(0.06, 400, 1800))
+    clack = ring(0.07, 1450, WOOD)
+    return mix(knock(0.17, 310), 0.7 * thump(0.14, 140), 0.4 * burst(0.06, 400, 1800), 1.6 * clack)
 
 
 def club_heavy():
-    return mix(knock(0.24, 205), 0.8 * thump(0.22, 105), 0.5 * burst(0.1, 300, 1600), 0.4 * crackle(0.09, 9))
+    splinters = crackle(0.14, 16)
+    return mix(knock(0.24, 205), 0.8 * thump(0.22, 105), 0.5 * burst(0.1, 300, 1600), 2 * splinters)
 
 
 def stone():
@@ -93,7 +98,9 @@ def blaster_bio():
 
 def mech():
     servo = shape(resonate(saw(0.2, [260, 520]), 1300, 3), [0, 1, 0.8, 0])
-    return mix(ring(0.34, 290, STEEL), 0.9 * thump(0.2, 100), 0.5 * burst(0.08, 900, 4000), (0.13, 0.2 * servo))
+    ratchet = struck(noise(0.15, 2400, 4000) * pulses(0.15, 55, 8), fall=2)
+    blow = mix(ring(0.34, 290, STEEL), 0.9 * thump(0.2, 100), 0.5 * burst(0.08, 900, 4000))
+    return mix(blow, (0.13, 0.2 * servo), (0.01, 4.5 * ratchet))
 
 
 def chainsaw():
@@ -147,7 +154,8 @@ def water():
 
 
 def land_soft():
-    return mix(thump(0.13, 135), 0.8 * burst(0.12, 200, 1100), (0.11, 0.3 * thump(0.07, 170)))
+    grit = struck(noise(0.1, 1200, 3500) * (1 + noise(0.1, 40, 200)), fall=4)
+    return mix(thump(0.13, 135), 0.8 * burst(0.12, 200, 1100), (0.11, 0.3 * thump(0.07, 170)), 2 * grit)
 
 
 def land_arrow():
@@ -156,12 +164,12 @@ def land_arrow():
 
 
 def land_heavy():
-    return mix(thump(0.3, 90), 0.9 * burst(0.26, 150, 1200), (0.03, 0.45 * rubble(0.25, 9)))
+    return mix(thump(0.3, 90), 0.9 * burst(0.26, 150, 1200), (0.03, 1.6 * rubble(0.3, 12, (1100, 2400))))
 
 
 def land_bolt():
     quiver = struck(sine(0.16, 250) * pulses(0.16, 58, 2), fall=3)
-    return mix(knock(0.08, 400), 0.4 * ring(0.07, 2000, STEEL), 0.6 * thump(0.09, 180), 0.5 * quiver)
+    return mix(knock(0.08, 400), 1.1 * ring(0.07, 2000, STEEL), 0.6 * thump(0.09, 180), 0.5 * quiver)
 
 
 def land_rocket():
@@ -169,7 +177,8 @@ def land_rocket():
 
 
 def land_muffled():
-    return drive(mix(thump(0.16, 125), 1.3 * burst(0.17, 150, 650)), 2)
+    puff = whoosh(0.08, [2200, 1100], (1, 0.4, 0), sharpness=3)
+    return mix(drive(mix(thump(0.16, 125), 1.3 * burst(0.17, 150, 650)), 2), 1.2 * puff)
 
 
 def land_fire():

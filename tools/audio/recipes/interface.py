@@ -27,8 +27,9 @@ def buy():
 
 def blocked():
     def grunt(seconds, pitch):
-        return struck(resonate(saw(seconds, [pitch, pitch * 0.93]), 480, 1.2), attack=0.004, fall=1.5)
-    
+        folds = saw(seconds, [pitch, pitch * 0.93])
+        return struck(resonate(folds, 480, 1.2) + 0.8 * resonate(folds, 1500, 3), attack=0.004, fall=1.5)
+
     return mix(grunt(0.08, 196), (0.11, grunt(0.14, 147)))
 
 
@@ -58,7 +59,14 @@ def unlock():
 
 
 def enemy_wave():
-    return mix(unit(jingle("enemy_wave")), 0.5 * thump(0.25, 90))
+    """A horn's short call up a fourth over a drum tap: waves often come a second apart, so it is over in half that."""
+
+    def blare(seconds, pitch):
+        reed = saw(seconds, [pitch * 0.96, pitch, pitch])
+        return struck(resonate(reed, [pitch * 2, pitch * 4, pitch * 3], 1.4), attack=0.01, fall=3.5)
+
+    drum = mix(0.4 * knock(0.07, 210), 0.25 * thump(0.09, 110))
+    return mix(drum, (0.02, 0.7 * blare(0.1, 220)), (0.13, blare(0.3, 293.7)))
 
 
 RECIPES = {

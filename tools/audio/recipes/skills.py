@@ -9,7 +9,7 @@ IMPACT = 0.9  # seconds from a skill's use to its blow
 
 def healing_chant():
     rattle = shape(noise(1.8, 3500, 8000) * pulses(1.8, 8, 6), [1, 0.6, 1, 0])
-    return mix(unit(jingle("healing_chant")), 0.15 * rattle, (IMPACT, 0.14 * sparkle(1.1, 14)))
+    return mix(unit(jingle("healing_chant")), 0.35 * rattle, (IMPACT, 0.14 * sparkle(1.1, 14)))
 
 
 def arrow_volley():

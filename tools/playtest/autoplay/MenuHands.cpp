@@ -188,7 +188,7 @@ void MenuHands::CloseResult() {
         AnswerPopup();
     }
     if (!_playtest.WaitUntil([this] { return Game().sharedData.BufferedCoinsBonus <= 0; }, Patience))
-        GiveUp("the battle's coins are not banked");
+        GiveUp("the battle's coins do not fly in");
 }
 
 void MenuHands::GiveUp(std::string_view reason) const {

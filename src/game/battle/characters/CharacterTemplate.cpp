@@ -7,6 +7,7 @@
 void CharacterTemplate::Fields(RecordVisitor& field) {
     field.Skip("clip");
     field("height", height);
+    field("lowHealthValue", lowHealthValue);
     field("isBulky", isBulky);
     field("bulletStart", bulletStart);
     field("hitEffectPosition", hitEffectPosition);

@@ -10,6 +10,8 @@ struct Character;
 struct CharacterTemplate {
     /// Places the bars, and fits it through a door.
     float height = 1.6f;
+    /// Health points under which its bar warns: the last quarter of the health of its record.
+    float lowHealthValue = 0;
     /// A mount, a machine or a giant, which would hide whoever stood behind it.
     bool isBulky = false;
     Vec2 bulletStart{0};

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr HealthBarSettings Bar{.size = {88, 21}, .frameWidth = 4, .lowHealthValue = 4, .barDisappearDelay = 2};
+constexpr HealthBarSettings Bar{.size = {88, 21}, .frameWidth = 4, .barDisappearDelay = 2};
 constexpr float BarsAboveHead = 0.22f;
 
 /// A unit starts in the depth of the doorway, small enough to pass under the lintel, and has its full size outside.
@@ -45,6 +45,7 @@ CharacterView::CharacterView(Node& node, std::shared_ptr<const CharacterTemplate
       _anim(_figure.Add<ClipPlayer>()),
       _bars(_figure.AddChild("Bars", {.position = {0, _look->height + BarsAboveHead}})),
       _healthBar(_bars.Create<CustomHealthBar>("HealthBar", {}, Bar)) {
+    _healthBar.SetLowHealthValue(_look->lowHealthValue);
     _bars.SetScale(WorldArtScale);
     _bars.SetSortingOrder(SortingOrders::Bars);
 }

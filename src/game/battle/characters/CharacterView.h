@@ -33,6 +33,7 @@ public:
     const CharacterTemplate& Look() const { return *_look; }
     DamageAble& GetDamageAble() const { return _damageAble; }
     ClipPlayer& Anim() const { return _anim; }
+    const CustomHealthBar& HealthBar() const { return _healthBar; }
     bool IsEnemy() const { return _appearance.isEnemy; }
     Vec2 Position() const { return GetNode().Position(); }
     Vec2 DrawnPosition() const { return Position() + _figure.Position(); }

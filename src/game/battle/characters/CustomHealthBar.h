@@ -18,6 +18,8 @@ public:
     CustomHealthBar(Node& node, const HealthBarSettings& settings);
 
     void Init(bool isEnemy);
+    /// In the units of the values that `UpdateBar` is given.
+    void SetLowHealthValue(float value) { _settings.lowHealthValue = value; }
     void UpdateBar(float currentValue, float minValue, float maxValue) override;
 
 private:

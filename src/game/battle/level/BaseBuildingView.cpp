@@ -21,7 +21,7 @@ constexpr Vec2 Plot{8, 8};
 constexpr float Trimmings = 0.5f;
 constexpr float BarFadeSeconds = 0.73f;
 
-constexpr HealthBarSettings Bar{.size = {256, 50}, .frameWidth = 6, .lowHealthValue = 10};
+constexpr HealthBarSettings Bar{.size = {256, 50}, .frameWidth = 6};
 constexpr TextStyle LabelStyle{.size = 56, .outlineColor = Rgb(0x2b2140), .outlineWidth = 0.14f};
 
 } // namespace
@@ -73,8 +73,9 @@ void BaseBuildingView::WarmUp(ArtWarmUp& warmUp) const {
     warmUp.Add(_rubble->Find<Sprite>()->GetPicture());
 }
 
-void BaseBuildingView::SetFullHealth(float health) {
+void BaseBuildingView::SetFullHealth(float health, float lowHealthValue) {
     SetLabel(health);
+    _healthBar->SetLowHealthValue(lowHealthValue);
     _healthBar->SetFill(1);
 }
 

@@ -18,8 +18,8 @@ public:
 
     void WarmUp(ArtWarmUp& warmUp) const;
 
-    /// Fills the bar at once.
-    void SetFullHealth(float health);
+    /// Fills the bar at once. It warns under `lowHealthValue`.
+    void SetFullHealth(float health, float lowHealthValue);
     void UpdateHealth(float health, float startHealth);
     /// Fades the bar and its label in, on real time.
     void ShowHealthBar();

@@ -16,7 +16,7 @@ constexpr Vec2 HealEffectOffset{0, 1.8f};
 } // namespace
 
 LevelBaseBuilding::LevelBaseBuilding(Node& node, const BattleServices& services, const BaseSettings& settings,
-                                     const LevelStage& stage, bool isPlayer, float startHealth)
+                                     const LevelStage& stage, bool isPlayer, BaseHealth health)
     : Component(node), _signalBus(services.signalBus), _settings(settings), _stageBase(stage.stageBase),
       _isPlayer(isPlayer),
       _view(node.Add<BaseBuildingView>(
@@ -27,16 +27,16 @@ LevelBaseBuilding::LevelBaseBuilding(Node& node, const BattleServices& services,
     node.Create<PathObstacle>("Obstacle", Centered(ForSide(settings.obstacleCenter, !isPlayer), settings.obstacleSize),
                               services.pathFinder, SideGraph(!isPlayer));
     _damageAble.Init([this](float, float buildingDamage) { OnTakeDamage(buildingDamage); });
-    UpdateBaseHealthOnUpgrade(startHealth);
+    UpdateBaseHealthOnUpgrade(health);
 }
 
 Vec2 LevelBaseBuilding::PointOf(Vec2 offset) const {
     return Position() + ForSide(offset, !_isPlayer);
 }
 
-void LevelBaseBuilding::UpdateBaseHealthOnUpgrade(float startHealth) {
-    _startHealth = _health = startHealth;
-    _view.SetFullHealth(startHealth);
+void LevelBaseBuilding::UpdateBaseHealthOnUpgrade(BaseHealth health) {
+    _startHealth = _health = health.start;
+    _view.SetFullHealth(health.start, health.low);
 }
 
 void LevelBaseBuilding::OnTakeDamage(float buildingDamage) {

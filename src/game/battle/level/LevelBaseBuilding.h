@@ -7,12 +7,18 @@
 struct LevelStage;
 struct StageBase;
 
+/// A base's full health, and the health under which its bar warns.
+struct BaseHealth {
+    float start = 0;
+    float low = 0;
+};
+
 /// One side's base: its health, its healing, and the fall that ends the battle.
 class LevelBaseBuilding : public Component {
 public:
     /// The node must already stand at its end of the road.
     LevelBaseBuilding(Node& node, const BattleServices& services, const BaseSettings& settings, const LevelStage& stage,
-                      bool isPlayer, float startHealth);
+                      bool isPlayer, BaseHealth health);
 
     /// Where its units appear, in the world.
     Vec2 SpawnPoint() const { return PointOf(_settings.spawnPoint); }
@@ -29,7 +35,7 @@ public:
     /// Regains this much every second of game time from now on; nothing for 0.
     void StartPeriodicHeal(float healValue);
     /// Refills the base to a new maximum.
-    void UpdateBaseHealthOnUpgrade(float startHealth);
+    void UpdateBaseHealthOnUpgrade(BaseHealth health);
 
 private:
     Vec2 PointOf(Vec2 offset) const;

@@ -25,15 +25,16 @@ LevelView::LevelView(Node& node, const BattleServices& services)
     _warmUp.GetNode().SetScale(BattleZoom);
 }
 
-void LevelView::Init(const LevelStage& playerStage, const LevelStage& enemyStage, float playerBaseHealth) {
+void LevelView::Init(const LevelStage& playerStage, const LevelStage& enemyStage, BaseHealth playerBaseHealth) {
     const auto scenery = _services.resourcesService.LoadAsset<BackgroundTemplate>(enemyStage.levelBackgroundPrefabLink);
     GetNode().Create<LevelBackground>("Background", {}, _services, *scenery, _template->clouds).WarmUp(_warmUp);
     _playerBase = &AddBase(playerStage, true, playerBaseHealth);
-    _enemyBase = &AddBase(enemyStage, false, enemyStage.stageBase.baseEnemyHealth);
+    const StageBase& enemyBase = enemyStage.stageBase;
+    _enemyBase = &AddBase(enemyStage, false, {enemyBase.baseEnemyHealth, enemyBase.enemyLowHealthValue});
     _services.vfxService.WarmUp(_warmUp);
 }
 
-LevelBaseBuilding& LevelView::AddBase(const LevelStage& stage, bool isPlayer, float health) {
+LevelBaseBuilding& LevelView::AddBase(const LevelStage& stage, bool isPlayer, BaseHealth health) {
     const Vec2 position{isPlayer ? -BaseX : BaseX, _template->roadYPosition};
     auto& base = GetNode().Create<LevelBaseBuilding>(isPlayer ? "PlayerBase" : "EnemyBase", {.position = position},
                                                      _services, _template->bases, stage, isPlayer, health);

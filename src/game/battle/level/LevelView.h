@@ -10,7 +10,7 @@ public:
     LevelView(Node& node, const BattleServices& services);
 
     /// The scenery is the enemy's.
-    void Init(const LevelStage& playerStage, const LevelStage& enemyStage, float playerBaseHealth);
+    void Init(const LevelStage& playerStage, const LevelStage& enemyStage, BaseHealth playerBaseHealth);
 
     Node& CharacterParent() const { return _characters; }
     BulletPool& Bullets() const { return _bullets; }
@@ -23,7 +23,7 @@ public:
     void SetDestroyedEnemyBaseDestroyedView() { _enemyBase->View().SetDestroyedView(); }
 
 private:
-    LevelBaseBuilding& AddBase(const LevelStage& stage, bool isPlayer, float health);
+    LevelBaseBuilding& AddBase(const LevelStage& stage, bool isPlayer, BaseHealth health);
 
     BattleServices _services;
     std::shared_ptr<const LevelTemplate> _template;

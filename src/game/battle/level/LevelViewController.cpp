@@ -60,7 +60,8 @@ void LevelViewController::StartGame() {
     sharedData.EnemiesKilled = 0;
     // The level stands behind the menu, where food upgrades are bought and cards equipped.
     CalculateGainResourceTime();
-    _view->PlayerBase().StartPeriodicHeal(_builtBaseHealth * sharedData.GetCurrentCardProfit(CardType::BaseRepair));
+    _view->PlayerBase().StartPeriodicHeal(_builtBaseHealth.start *
+                                          sharedData.GetCurrentCardProfit(CardType::BaseRepair));
     _isGainingResources = true;
     _enemySpawner.SpawnAfterTime();
     _services.soundsService.PlayMusic();
@@ -112,8 +113,9 @@ int LevelViewController::CalculateStartMeat() const {
     return food.gainStartResources;
 }
 
-float LevelViewController::CalculatePlayerBaseHealth() const {
-    return _curStage->stageBase.PlayerHealthAt(_services.sharedData.CurrentTimeLineSaveData().stageBaseLevel);
+BaseHealth LevelViewController::CalculatePlayerBaseHealth() const {
+    const int level = _services.sharedData.CurrentTimeLineSaveData().stageBaseLevel;
+    return {_curStage->stageBase.PlayerHealthAt(level), _curStage->stageBase.PlayerLowHealthAt(level)};
 }
 
 void LevelViewController::CreateCharactersPools(const LevelStage& stage, bool isEnemy) {

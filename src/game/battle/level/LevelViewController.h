@@ -41,7 +41,7 @@ private:
     void Tick();
     void CalculateGainResourceTime();
     int CalculateStartMeat() const;
-    float CalculatePlayerBaseHealth() const;
+    BaseHealth CalculatePlayerBaseHealth() const;
 
     CharacterList& ActiveCharacters(bool isEnemy) { return isEnemy ? _activeEnemyCharacters : _activePlayerCharacters; }
     void CreateCharactersPools(const LevelStage& stage, bool isEnemy);
@@ -55,7 +55,7 @@ private:
     Weak<LevelView> _view;
     const LevelStage* _curStage = nullptr;
     /// The base's heal is a share of its health as built, whatever upgrade is bought afterwards.
-    float _builtBaseHealth = 0;
+    BaseHealth _builtBaseHealth;
 
     bool _isGainingResources = false;
     int _mainResourceCount = 0;

@@ -77,6 +77,8 @@ public:
     void CheckUnit(const Character& unit) const {
         CheckTemplate<CharacterTemplate>(_assets, _report, unit.viewPrefabReference, [&](auto place, auto& look) {
             place.Positive("height", look.height);
+            // The warning comes in the last quarter of the health, and not much later.
+            place.Within("lowHealthValue", look.lowHealthValue, unit.health / 5, unit.health / 4);
             CheckHitNames(place, "hitLightEffectName", {look.hitLightEffectName});
             CheckHitNames(place, "hitEffectNames", look.hitEffectNames);
         });

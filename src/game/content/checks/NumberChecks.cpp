@@ -25,6 +25,14 @@ void CheckStage(Place place, const LevelStage& stage, double lastUnitId) {
     base.Positive("baseEnemyHealth", stage.stageBase.baseEnemyHealth);
     base.NotNegative("playerHealthPerLevel", stage.stageBase.playerHealthPerLevel);
     base.NotNegative("baseUpgradeCost", stage.stageBase.baseUpgradeCost);
+    // The bars warn in the last quarter of the health, and not much later, at every level.
+    const auto inLastQuarter = [&](std::string_view field, double low, double health) {
+        base.Within(field, low, health / 5, health / 4);
+    };
+    inLastQuarter("playerLowHealthValue", stage.stageBase.playerLowHealthValue, stage.stageBase.basePlayerHealth);
+    inLastQuarter("playerLowHealthPerLevel", stage.stageBase.playerLowHealthPerLevel,
+                  stage.stageBase.playerHealthPerLevel);
+    inLastQuarter("enemyLowHealthValue", stage.stageBase.enemyLowHealthValue, stage.stageBase.baseEnemyHealth);
     CheckShake(base, "hitCameraShakeSettings", stage.stageBase.hitCameraShakeSettings);
     CheckShake(base, "destroyCameraShakeSettings", stage.stageBase.destroyCameraShakeSettings);
 

@@ -44,7 +44,8 @@ void SoundsService::PlaySound(SoundType type, bool randomPitch) {
     source->SetVolume(VolumeOf(type));
     source->SetPitch(randomPitch ? _runtime.random.Range(LowestPitch, HighestPitch) : 1);
     source->Play();
-    _tasks.After(GameSeconds(clip.Length()), [this, source] {
+    // Sound plays on in a pause and at its own speed under a faster game: only its pitch changes its length.
+    _tasks.After(RealSeconds(clip.Length() / source->Pitch()), [this, source] {
         source->SetClip({});
         _audioSourcesPool.push_back(source);
     });
@@ -52,7 +53,9 @@ void SoundsService::PlaySound(SoundType type, bool randomPitch) {
 
 void SoundsService::PlayMusic() {
     using enum SoundType;
-    _musicTrack = _runtime.random.Pick(std::array{Music1, Music2, Music3, Music4});
+    std::vector<SoundType> tracks{Music1, Music2, Music3, Music4};
+    std::erase(tracks, _musicTrack);
+    _musicTrack = _runtime.random.Pick(tracks);
     _ambienceSource.SetClip(LoadAudioClip(_sharedData.CurStage().soundType));
     _musicSource.SetClip(LoadAudioClip(_musicTrack));
     SwitchMusic(_sharedData.SaveData.music);

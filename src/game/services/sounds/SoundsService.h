@@ -21,9 +21,10 @@ public:
     void Init();
     void Dispose();
 
-    /// A sound that cannot be played is logged, and takes no source.
+    /// A sound that cannot be played is logged, and takes no source. A source is free again when its clip has
+    /// played to the end.
     void PlaySound(SoundType type, bool randomPitch = false);
-    /// Starts both loops, silently if the music is switched off.
+    /// Starts both loops, silently if the music is switched off. The tune is never the one of the battle before.
     void PlayMusic();
     void StopMusic();
     void SwitchMusic(bool isOn);

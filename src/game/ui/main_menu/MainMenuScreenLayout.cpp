@@ -63,9 +63,10 @@ void MainMenuScreen::BuildBattleInterface(Node& safeArea) {
     _leftSidePanelController.emplace(
         page.Create<LeftSidePanelView>("LeftSidePanel", OnSpawnPanel(Anchor::Left, {80, 62}, {130, 130}), _services));
     _rightSidePanelController.emplace(
-        page.Create<RightSidePanelView>("RightSidePanel", At(Anchor::TopRight, {-62, -280}, {108, 108})), _services);
+        page.Create<RightSidePanelView>("RightSidePanel", At(Anchor::TopRight, {-76, -290}, {136, 108})), _services);
 
-    const Placement besideRibbon = At(Anchor::TopRight, {-59, -158}, {108, 96});
+    // Its video tab stands out above it; it keeps clear of the settings button.
+    const Placement besideRibbon = At(Anchor::TopRight, {-59, -176}, {108, 96});
     _speedBoostWidgetController.emplace(
         safeArea.CreateInactive<SpeedBoosterWidgetView>("SpeedBoostWidget", besideRibbon, _services), _services);
 }

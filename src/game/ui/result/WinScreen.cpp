@@ -44,8 +44,8 @@ void WinScreen::Init() {
     _reward = BattleReward::Of(collected, FirstEnemyDrop(), profit);
     collected = _reward.coins;
 
-    _cardMultiplierBonusContainer->SetActive(profit > 0);
-    _cardMultiplierBonusText->SetActive(_reward.cardBonus > 0);
+    // A card whose share rounds to nothing would leave the pill without an amount.
+    _cardMultiplierBonusContainer->SetActive(_reward.cardBonus > 0);
     _cardMultiplierBonusText->SetText("+" + NumberFormatter::FormatNumber(_reward.cardBonus));
     _amountCollectText->SetText(
         fmt::format("{}{} {}", Emoji::CoinDark, NumberFormatter::FormatNumber(_reward.coins), Emoji::Double));

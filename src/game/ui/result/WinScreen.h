@@ -11,6 +11,8 @@ public:
     void Show(bool instant) override;
     /// Call it once, right after showing the screen.
     void SetWinStatus(bool isWin);
+    /// What closing the screen banks.
+    int CreditedCoins() const { return _reward.Credited(); }
 
 private:
     void BuildLayout();

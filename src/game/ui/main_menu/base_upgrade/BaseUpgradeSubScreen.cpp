@@ -9,8 +9,6 @@
 #include "game/signals/RefreshSignals.h"
 #include "game/ui/main_menu/base_upgrade/BaseUpgradeContainer.h"
 
-#include <cmath>
-
 BaseUpgradeSubScreen::BaseUpgradeSubScreen(Node& node, const GameServices& services)
     : MainMenuSubScreenBase(node, services) {
     BuildLayout();
@@ -33,7 +31,7 @@ void BaseUpgradeSubScreen::InitFoodUpgradeContainer() {
     const SharedData& sharedData = _services.sharedData;
     const int level = sharedData.CurrentTimeLineSaveData().gainResourceUpgradeLevel;
     const float speed = sharedData.CurStage().gainResourcesData.SpeedAt(level);
-    _foodUpgradeContainer->Init(fmt::format("{}/{}", std::round(speed * 100) / 100, Localize("seconds_count")),
+    _foodUpgradeContainer->Init(NumberFormatter::FormatDecimal(speed, Language()) + "/" + Localize("seconds_count"),
                                 NumberFormatter::FormatNumber(sharedData.FoodGenerationUpgradeCost()),
                                 sharedData.CanUpgradeFoodGeneration());
 }

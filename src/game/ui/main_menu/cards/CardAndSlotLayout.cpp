@@ -27,13 +27,60 @@ Image& AddCornerMark(Node& parent, std::string name, std::string_view icon, cons
     return mark;
 }
 
+/// Where the pieces of a card go. On a short card the buttons show slimmer and the badges smaller, so that the picture
+/// keeps its size and the badges stay in the corners beside it.
+struct CardMetrics {
+    Placement picture;
+    Placement outline;
+    /// Of the buttons' faces, within their touch areas.
+    Placement buttonFace;
+    Placement equippedLabel;
+    float badgeInset;
+    float badgeSize;
+};
+
+constexpr CardMetrics TallCard{
+    Fill(22, 12, 22, 74), Fill(19, 9, 19, 71), Fill(9, 0, 9, 18), BottomBand(56, 12, 8), 18, 48};
+constexpr CardMetrics ShortCard{
+    Fill(20, 8, 20, 64), Fill(17, 5, 17, 61), Fill(9, 9, 9, 19), BottomBand(50, 11, 8), 12, 38};
+
+/// Picks the metrics by the card's height.
+class CardFit : public Component {
+public:
+    struct Pieces {
+        Node& picture;
+        Node& outline;
+        Node& purchaseFace;
+        Node& equipFace;
+        Node& equippedLabel;
+        Node& equippedBadge;
+        Node& upgradeBadge;
+    };
+
+    CardFit(Node& card, const Pieces& pieces) : Component(card), _pieces(pieces) { SetLaysOut(); }
+
+private:
+    static constexpr float ShortBelow = 190;
+
+    void OnLayout() override {
+        const CardMetrics& metrics = GetNode().Size().y < ShortBelow ? ShortCard : TallCard;
+        _pieces.picture.Place(metrics.picture);
+        _pieces.outline.Place(metrics.outline);
+        _pieces.purchaseFace.Place(metrics.buttonFace);
+        _pieces.equipFace.Place(metrics.buttonFace);
+        _pieces.equippedLabel.Place(metrics.equippedLabel);
+        const Vec2 size{metrics.badgeSize};
+        _pieces.equippedBadge.Place(At(Anchor::TopLeft, {metrics.badgeInset, -metrics.badgeInset}, size));
+        _pieces.upgradeBadge.Place(At(Anchor::TopRight, {-metrics.badgeInset, -metrics.badgeInset}, size));
+    }
+
+    Pieces _pieces;
+};
+
 } // namespace
 
 void CardView::BuildLayout() {
-    constexpr Placement PictureRoom = Fill(22, 12, 22, 74);
     constexpr Placement ButtonRoom = BottomBand(80, -9);
-    // Each button shows smaller than its touch area, to leave the picture room.
-    constexpr Placement ButtonFace = Fill(9, 0, 9, 18);
 
     _cardChoseButton = &GetNode().Create<Button>("CardChoseButton", Fill());
     Node& face = _cardChoseButton->Face();
@@ -42,21 +89,21 @@ void CardView::BuildLayout() {
     AddIcon(*_lockedContainer, "lock", Centered({0, 2}, {76, 76}));
     _notPurchasedContainer = &AddHiddenTile(face, "NotPurchasedContainer", Theme::ForSale);
     _purchasedContainer = &AddHiddenTile(face, "PurchasedContainer", Theme::Owned);
-    _equippedLabel =
-        &AddLabel(*_purchasedContainer, "EquippedLabel", BottomBand(56, 12, 8), Theme::Outlined(26), "cards.equipped");
+    _equippedLabel = &AddLabel(*_purchasedContainer, "EquippedLabel", {}, Theme::Outlined(26), "cards.equipped");
 
-    _cardIconImage = &face.CreateInactive<Image>("CardIconImage", PictureRoom);
-    _chosenOutlineImage = &AddChosenOutline(face, Fill(19, 9, 19, 71));
-    _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", At(Anchor::TopLeft, {18, -18}, {48, 48}));
-    _canUpgradeAlertImage =
-        &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", At(Anchor::TopRight, {-18, -18}, {48, 48}));
+    _cardIconImage = &face.CreateInactive<Image>("CardIconImage", {});
+    _chosenOutlineImage = &AddChosenOutline(face, {});
+    _equippedAlertImage = &AddCornerMark(face, "EquippedAlertImage", "check", {});
+    _canUpgradeAlertImage = &AddCornerMark(face, "CanUpgradeAlertImage", "upgrade", {});
     _canUpgradeAlertImage->GetNode().Add<AlertImageAnimation>();
 
     _purchaseButton = &GetNode().CreateInactive<PriceButton>("PurchaseButton", ButtonRoom, 28);
-    _purchaseButton->Face().Place(ButtonFace);
     _equipButton = &AddTextButton(GetNode(), "EquipButton", ButtonRoom, ButtonColor::Blue, "cards.equip", 26);
-    _equipButton->Face().Place(ButtonFace);
     _equipButton->SetActive(false);
+
+    GetNode().Add<CardFit>(CardFit::Pieces{_cardIconImage->GetNode(), _chosenOutlineImage->GetNode(),
+                                           _purchaseButton->Face(), _equipButton->Face(), _equippedLabel->GetNode(),
+                                           _equippedAlertImage->GetNode(), _canUpgradeAlertImage->GetNode()});
 }
 
 void CardSlotView::BuildLayout() {

@@ -77,11 +77,11 @@ void CardsSubScreen::BuildLayout() {
     Node& page = GetNode();
 
     Node& collection = AddPanel(page, Fill()).GetNode();
-    Node& viewport = collection.AddChild("Pages", Fill(Gutter, 6, Gutter, 44));
+    Node& viewport = collection.AddChild("Pages", Fill(Gutter, 4, Gutter, 36));
     const CardsPagesScroller::Controls controls{
         AddPageButton(collection, "BackButton", At(Anchor::Left, {30, 14}, {80, 96}), "back"),
         AddPageButton(collection, "NextButton", At(Anchor::Right, {-30, 14}, {80, 96}), "next"),
-        collection.AddChild("Dots", BottomBand(24, 20))};
+        collection.AddChild("Dots", BottomBand(22, 14))};
     _pagesScroller = &viewport.Add<CardsPagesScroller>(controls);
     SpawnCardPages();
 
@@ -101,7 +101,7 @@ void CardsSubScreen::SpawnCardPages() {
     for (int pageIndex = 0; pageIndex < pageCount; ++pageIndex) {
         Node& page =
             _pagesScroller->Content().AddChild(fmt::format("CardsPage_{}", pageIndex), Cell(pageIndex, pageCount, 1));
-        Node& grid = page.AddChild("Grid", Fill(2, 8, 2, 0));
+        Node& grid = page.AddChild("Grid", Fill(2, 6, 2, 0));
         for (int place = 0; place < CardsPerPage; ++place) {
             const int index = pageIndex * CardsPerPage + place;
             const Placement cell = Cell(place, Columns, Rows, {12, 10});

@@ -6,6 +6,18 @@
 #include "game/ui/kit/Texts.h"
 #include "game/ui/main_menu/cards/IChosableCardsScreenEntity.h"
 
+namespace {
+
+/// "+3%". The texts of the cards put "%" after the number, except that of the base repair, whose value brings its own.
+std::string EffectWithUnit(CardType type, int level) {
+    std::string effect = "+" + SharedData::GetCardProfitAtLevelString(type, level);
+    if (!effect.ends_with('%'))
+        effect += '%';
+    return effect;
+}
+
+} // namespace
+
 InfoPanelView::InfoPanelView(Node& node, const GameServices& services) : View(node, services) {
     BuildLayout();
     OnClick(*_upgradeButton, std::cref(OnUpgradeButtonPressed));
@@ -47,8 +59,8 @@ void InfoPanelView::ShowPurchased(const CardsData& card, const CardSaveData& rec
         return;
     }
 
-    _beforeUpgradeProfitLabel->SetText("+" + SharedData::GetCardProfitAtLevelString(card.cardType, record.level));
-    _afterUpgradeProfitLabel->SetText("+" + SharedData::GetCardProfitAtLevelString(card.cardType, record.level + 1));
+    _beforeUpgradeProfitLabel->SetText(EffectWithUnit(card.cardType, record.level));
+    _afterUpgradeProfitLabel->SetText(EffectWithUnit(card.cardType, record.level + 1));
     _currentLevelLabel->SetText(Localize("cards.level", record.level + 1));
     const int cost = shared.GetUpgradeCost(card.cardType);
     _upgradeButton->SetPrice(WithEmoji(Emoji::Crystal, cost), Save().crystals >= cost);

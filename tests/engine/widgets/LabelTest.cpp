@@ -1,0 +1,42 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/widgets/Button.h"
+#include "tests/engine/widgets/WidgetTest.h"
+
+namespace {
+
+struct Case {
+    const char* what;
+    Placement labelPlacement;
+    bool onButton;
+    bool fits;
+};
+
+class LabelFit : public WidgetTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(LabelFit, TellsWhetherItStaysInsideItsControl) {
+    canvas.SetSize({750, 750});
+    auto& button = canvas.Create<Button>("Button", Centered({0, 0}, {108, 108}));
+    Node& parent = GetParam().onButton ? button.Face() : canvas;
+    const auto& label = parent.Create<Label>("Label", GetParam().labelPlacement, "Gifts", TextStyle{.size = 26});
+    EXPECT_EQ(label.Fits(), GetParam().fits);
+    EXPECT_TRUE(label.TextFits());
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, LabelFit,
+                         testing::Values(Case{"WithinTheButton", Fill(4), true, true},
+                                         Case{"AsWideAsTheButton", Fill(), true, true},
+                                         Case{"WiderThanTheButton", Fill(-4, 0, -4, 0), true, false},
+                                         Case{"BelowTheButton", Centered({0, -60}, {100, 30}), true, false},
+                                         Case{"WideWithoutAControl", Centered({0, 0}, {300, 40}), false, true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(WidgetTest, ALabelTooLongForItsBoxDoesNotFit) {
+    auto& button = canvas.Create<Button>("Button", Centered({0, 0}, {108, 108}));
+    const auto& label =
+        button.Face().Create<Label>("Label", Fill(), "Geschenke für alle und jeden", TextStyle{.size = 40});
+    EXPECT_FALSE(label.TextFits());
+    EXPECT_FALSE(label.Fits());
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+"""Which pitches a score sounds when, read from the notes the renderer is given."""
+import re
+import subprocess
+import tempfile
+from pathlib import Path
+
+import numpy as np
+
+from score import SCORES, VOICE, notate
+
+STEP = 0.25  # quarter notes
+
+
+def notes(header, voice):
+    """(start, end, pitch) of every note of one voice, in quarter notes; none for a drum voice."""
+    if "%%MIDI channel 10" in voice:
+        return []
+    with tempfile.TemporaryDirectory() as folder:
+        midi = Path(folder) / "voice.mid"
+        notate(header, voice, midi)
+        events = subprocess.check_output(["mftext", midi], text=True)
+    per_quarter = int(re.search(r"division=(\d+)", events)[1])
+    started, played = {}, []
+    event = r"Time=(\d+)\s+Note (on|off), chan=\d+ pitch=(\d+) vol=(\d+)"
+    for time, kind, pitch, velocity in re.findall(event, events):
+        time, pitch = int(time) / per_quarter, int(pitch)
+        if kind == "on" and int(velocity):
+            started[pitch] = time
+        elif pitch in started:
+            played.append((started.pop(pitch), time, pitch))
+    return played
+
+
+def pitch_classes(name):
+    """For every sixteenth note of a score that sounds, which of the twelve pitch classes sound."""
+    text = (SCORES / f"{name}.abc").read_text()
+    header = text[: text.index("\nV:") + 1]
+    played = [note for _, _, voice in VOICE.findall(text) for note in notes(header, voice)]
+    sounding = np.zeros((int(max(end for _, end, _ in played) / STEP) + 1, 12), bool)
+    for start, end, pitch in played:
+        sounding[int(start / STEP) : max(int(end / STEP), int(start / STEP) + 1), pitch % 12] = True
+    return sounding[sounding.any(axis=1)]
+
+
+def rubs(over, under):
+    """The share of the time that `under` sounds in which a pitch of `over` is a semitone from one of its own."""
+    neighbours = np.roll(over, 1) | np.roll(over, -1)
+    return (under & neighbours).any(axis=1).mean()
