@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr double LongestBattleFrame = 16;
+/// Of every frame: a page, a popup, the wipe and the battle alike.
+constexpr double LongestFrame = 16;
 constexpr std::string_view Battle = "running battle";
 
 /// The frames from one thing that the player does to the next.
@@ -158,10 +159,7 @@ void ReportLongestFrame(Report& report, std::string_view name, const std::vector
         }
     }
     const std::string remark = fmt::format("{}; {:.1f} ms of processor time", where, longest.processor);
-    if (name == Battle)
-        report.AtMost(LongestBattleFrame, name, longest.wall, "ms", remark);
-    else
-        report.Note(name, longest.wall, "ms", remark);
+    report.AtMost(LongestFrame, name, longest.wall, "ms", remark);
 }
 
 } // namespace

@@ -64,6 +64,18 @@ float Font::Kerning(char32_t left, char32_t right) {
 }
 
 GlyphMask Font::Rasterise(char32_t code, int pixelsPerEm) {
+    // Never 0, which marks a free slot.
+    const std::uint64_t key = std::uint64_t{code} << 32 | static_cast<std::uint32_t>(pixelsPerEm) | 1ull << 63;
+    // Multiplicative hashing: the top 6 bits pick one of the 64 slots.
+    const auto mixed =
+        static_cast<std::uint32_t>((code + static_cast<std::uint32_t>(pixelsPerEm) * 65537u) * 2654435761u);
+    RecentMask& recent = _recentMasks[mixed >> 26];
+    if (recent.key != key)
+        recent = {key, RasteriseAnew(code, pixelsPerEm)};
+    return recent.mask;
+}
+
+GlyphMask Font::RasteriseAnew(char32_t code, int pixelsPerEm) {
     TTF_Font* face = _faces->drawing.get();
     if (std::exchange(_faces->drawingSize, pixelsPerEm) != pixelsPerEm)
         TTF_SetFontSize(face, pixelsPerEm);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
@@ -30,13 +31,22 @@ public:
     /// What to add to the advance of `left` when `right` follows it.
     float Kerning(char32_t left, char32_t right);
 
-    /// Unhinted, at an em of that many pixels.
+    /// Unhinted, at an em of that many pixels. The last few are kept, as a letter, its outline and its places between
+    /// pixels all start from the same mask.
     GlyphMask Rasterise(char32_t code, int pixelsPerEm);
 
 private:
     struct Faces;
+    struct RecentMask {
+        std::uint64_t key = 0;
+        GlyphMask mask;
+    };
+
+    GlyphMask RasteriseAnew(char32_t code, int pixelsPerEm);
 
     std::unique_ptr<Faces> _faces;
     std::unordered_map<char32_t, float> _advances;
     std::unordered_map<std::uint64_t, float> _kernings;
+    /// By a hash of the code and the size; enough for the letters of a label.
+    std::array<RecentMask, 64> _recentMasks;
 };

@@ -13,5 +13,7 @@ public:
     Color fillColor = Black;
 
     void Draw(DrawContext& context) override;
-    bool Covers() const override { return maskScale <= 0 && fillColor.a >= 1; }
+    /// Also in the first frames of the fade, when what lies beneath would barely show through: the new level's art
+    /// then has those frames to be made in the background.
+    bool Covers() const override { return maskScale <= 0 && fillColor.a >= 0.9f; }
 };
