@@ -29,7 +29,10 @@ protected:
             const std::scoped_lock lock(_mutex);
             EXPECT_EQ(request.get_header_value("Content-Type"), "application/json");
             _uploads[request.matches[1]].push_back(Json::parse(request.body));
-            response.set_content("stored by " + request.get_header_value("Host") + request.path, "text/plain");
+            // With a forged line of the log, a cleared terminal and far too much of it.
+            response.set_content("stored by " + request.get_header_value("Host") + request.path +
+                                     "\n12:00:00.000 error: \x1b[2J" + std::string(10'000, 'x'),
+                                 "text/plain");
         });
         options.launch.cheats = true;
     }
@@ -43,7 +46,8 @@ protected:
         UseSettings(settings.dump());
         Start();
         _listener = Game().log.Written.Subscribe([this](LogLevel, std::string_view line) {
-            EXPECT_THAT(log.emplace_back(line), Not(AnyOf(HasSubstr("secret"), HasSubstr("127.0.0.1"))));
+            EXPECT_THAT(log.emplace_back(line),
+                        Not(AnyOf(HasSubstr("secret"), HasSubstr("127.0.0.1"), HasSubstr("\x1b"))));
         });
     }
 
@@ -94,7 +98,9 @@ TEST_F(BalanceSyncTest, TwoQuickTapsUploadOnePairOfDocuments) {
     Wait(0.1);
     ASSERT_EQ(UploadsTo("secret-units").size(), 1u);
     ASSERT_EQ(UploadsTo("secret-timelines").size(), 1u);
-    EXPECT_THAT(log, Contains(StartsWith("Success: stored by")).Times(2));
+    EXPECT_THAT(log, Contains(AllOf(StartsWith(R"(Success: "stored by ***)"),
+                                    HasSubstr(R"(\n12:00:00.000 error: \u001b)"), SizeIs(Lt(300))))
+                         .Times(2));
 
     const Json units = UploadsTo("secret-units")[0];
     EXPECT_TRUE(units.at("timeLinesBalance").is_null());
@@ -123,21 +129,25 @@ TEST_F(BalanceSyncTest, OnlyASoundDownloadIsAppliedAndEveryOneReloadsTheGame) {
     expectsErrors = true;
     StartWithWebApp();
     const CharactersDataSO& characters = Game().content.characters;
-    const auto withHealth = [&](Json health) {
+    const auto withNumbers = [&](const Json& numbers) {
         Json table = AuthoredUnits();
-        table["charactersBalance"][1]["charactersData"][2]["health"] = health;
+        table["charactersBalance"][1]["charactersData"][2].update(numbers);
         return table.dump();
     };
+    const auto withHealth = [&](Json health) { return withNumbers({{"health", std::move(health)}}); };
     const std::tuple<std::string, int, const char*> failures[] = {
         {withHealth(77), 500, "HTTP status 500"},
         {"<html>Sign in to open secret-down</html>", 200, "parse error"},
         {R"({"charactersBalance": "secret-down)", 200, "parse error"},
-        {R"({"timeLinesBalance": [{"stagesBalanceData": [{"soundType": "secret-down"}]}]})", 200, "unknown name"},
+        {R"({"timeLinesBalance": [{"stagesBalanceData": [{"soundType": "secret-down\u001b[2J"}]}]})", 200,
+         R"(unknown name "***\u001b[2J")"},
         {std::string(100'000, '[') + std::string(100'000, ']'), 200, "expected an object"},
         {withHealth(77) + std::string(8 << 20, ' '), 200, "too large"},
         {"{}", 200, "lacks a timeline"},
         {withHealth("much"), 200, "expected a number"},
         {withHealth(0), 200, "charactersData[2].health"},
+        {withNumbers({{"speed", 0}}), 200, "charactersData[2].speed"},
+        {withNumbers({{"attack", 0}, {"buildingAttack", 0}}), 200, "charactersData[2].attack: must be above 0"},
     };
     for (const auto& [body, status, reason] : failures) {
         SCOPED_TRACE(reason);

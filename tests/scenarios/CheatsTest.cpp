@@ -17,6 +17,14 @@ protected:
         Player().Type(std::move(text));
         Player().Press(Key::Enter);
     }
+
+    /// As a player types it.
+    void EnterKeyByKey(std::string_view field, std::string_view text) {
+        Player().Tap(field);
+        for (const char key : text)
+            Player().Type(std::string(1, key));
+        Player().Press(Key::Enter);
+    }
 };
 
 TEST_F(CheatsTest, EveryControlIsInReachOnTheSmallestScreen) {
@@ -43,6 +51,13 @@ TEST_F(CheatsTest, TheSpeedStaysFiniteAndAboveZero) {
         {"2.5", 2.5f, "2.5"}, {"nan", 2.5f, "nan"}, {"inf", 2.5f, "inf"}, {"1e99", 2.5f, "1e99"}, {"3x", 2.5f, "3x"},
         {"0", 1, "1"},        {".5", 0.5f, ".5"},   {"-2", 1, "1"},       {"3e38", 100, "100"},
     };
+    const std::tuple<const char*, float, const char*> keyByKey[] = {
+        {"0.5", 0.5f, "0.5"}, {"0", 1, "1"}, {"-2", 1, "1"}};
+    for (const auto& [typed, speed, shown] : keyByKey) {
+        EnterKeyByKey("TimeScaleInputField", typed);
+        EXPECT_EQ(Game().runtime.clock.TimeScale(), speed) << typed;
+        EXPECT_EQ(Player().Text("TimeScaleInputField"), shown);
+    }
     for (const auto& [typed, speed, shown] : cases) {
         Enter("TimeScaleInputField", typed);
         EXPECT_EQ(Game().runtime.clock.TimeScale(), speed) << typed;

@@ -193,6 +193,7 @@ TEST_P(EveryLanguage, FitsEveryNewSkillAndCard) {
 
 TEST_P(EveryLanguage, FitsEveryQuest) {
     StartRich(0, [&](SaveData& save) {
+        save.stageTry = SharedData::BattlesBeforeFirstQuest;
         save.currentQuestId = 0;
         save.lastQuestPickedTime = options.clock;
     });

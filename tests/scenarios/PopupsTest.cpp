@@ -55,6 +55,20 @@ TEST_F(Popups, AChosenLanguageIsKeptAndLeadsBackToThePausedSettings) {
     EXPECT_EQ(Stored(LanguageKey), "German");
 }
 
+TEST_F(Popups, ABattleStaysPausedWhileTheSettingsOrTheLanguagesAreOpen) {
+    Start();
+    StartBattle();
+    Fire(ShowScreenSignal{ScreenType::Settings});
+    Tap("LanguageButton");
+    Wait(1);
+    EXPECT_TRUE(Game().sharedData.IsPaused());
+    Tap("ChoseLanguageScreen/CloseButton");
+    Wait(1);
+    EXPECT_TRUE(Game().sharedData.IsPaused());
+    Tap("Settings/CloseButton");
+    EXPECT_TRUE(Player().WaitUntil([&] { return !Game().sharedData.IsPaused(); }, 1));
+}
+
 TEST_F(Popups, ProgressIsResetOnlyWhenConfirmed) {
     Start([](SaveData& save) { SetStage(save, 3); });
     Tap("SettingsButton");

@@ -34,6 +34,8 @@ TEST(ProgramsTest, BadSurroundingsAreNamed) {
         {"epochlane --fly", "--fly"},
         {"epochlane --size 540", "--size"},
         {"epochlane --settings nowhere.json", "nowhere.json"},
+        {"mkdir data && mkfifo data/settings.json && timeout 10 playtest --data-dir data",
+         "settings.json: is not a regular file"},
         {"epochlane --assets nowhere", "assets in nowhere"},
         {"touch file && epochlane --data-dir file/data", "data folder file/data"},
         {"mkdir data && flock data epochlane --data-dir data", "already running"},

@@ -11,6 +11,8 @@ protected:
     void StartOnQuest(int id, int progress, int globalStage = 0) {
         Start([=, this](SaveData& save) {
             SetStage(save, globalStage);
+            // As in play, where the first epoch's quests wait for its first battles.
+            save.stageTry = SharedData::BattlesBeforeFirstQuest;
             save.currentQuestId = id;
             save.currentQuestProgress = progress;
             save.lastQuestPickedTime = options.clock;
@@ -169,6 +171,7 @@ TEST_F(Quests, AFinishedChainStartsAgainOnAnotherDayOfTheMonth) {
 TEST_F(Quests, BothResetsEndTheQuestAndItsHint) {
     StartOnQuest(0, Done);
     for (const bool newGamePlus : {false, true}) {
+        Save().stageTry = SharedData::BattlesBeforeFirstQuest;
         Save().currentQuestId = 0;
         Activate(QuestType::ProduceFood, newGamePlus ? 5 : 1);
         Fire<FoodProducedSignal>();

@@ -39,7 +39,10 @@ protected:
 };
 
 TEST_F(Skills, TheButtonIsHiddenOnTheFirstStage) {
-    Start([](SaveData& save) { save.equippedSkillId = 0; });
+    Start([](SaveData& save) {
+        save.skillsData[0].isPurchased = true;
+        save.equippedSkillId = 0;
+    });
     Wait(1);
     EXPECT_FALSE(Player().IsVisible("SkillUseButton"));
 }

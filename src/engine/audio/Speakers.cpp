@@ -25,11 +25,15 @@ void Speakers::Poll() {
 
 void Speakers::Open() {
     snd_lib_error_set_handler(IgnoreAlsaError);
+    _outcome = OpenDevice() ? Outcome::Open : Outcome::Missing;
+    // SDL keeps a thread's error text until it is told that the thread is done with it.
+    SDL_TLSCleanup();
+}
+
+bool Speakers::OpenDevice() {
     // Unlike SDL_InitSubSystem, this shares no counters with the main thread.
-    if (SDL_AudioInit(nullptr) != 0) {
-        _outcome = Outcome::Missing;
-        return;
-    }
+    if (SDL_AudioInit(nullptr) != 0)
+        return false;
     SDL_AudioSpec format{
         .freq = Mixer::Rate, .format = AUDIO_F32SYS, .channels = 2, .samples = BlockFrames, .userdata = this};
     format.callback = [](void* speakers, Uint8* bytes, int count) {
@@ -38,7 +42,7 @@ void Speakers::Open() {
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device)
         SDL_PauseAudioDevice(device, 0);
-    _outcome = device ? Outcome::Open : Outcome::Missing;
+    return device != 0;
 }
 
 void Speakers::Fill(std::span<Vec2> frames) {

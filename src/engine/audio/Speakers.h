@@ -23,6 +23,7 @@ private:
     static constexpr int BlockFrames = 1024;
 
     void Open();
+    bool OpenDevice();
     void Fill(std::span<Vec2> frames);
 
     Log& _log;

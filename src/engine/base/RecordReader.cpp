@@ -1,3 +1,4 @@
+#include "engine/base/Quoted.h"
 #include "engine/base/Record.h"
 
 #include <fmt/format.h>
@@ -83,7 +84,7 @@ private:
         if (_format.refuseUnknownKeys && known.size() < Value().size())
             for (const std::string& key : Keys())
                 if (std::ranges::find(known, key) == known.end())
-                    Fail(fmt::format("unknown key \"{}\"", key.substr(0, LongestQuote)));
+                    Fail(fmt::format("unknown key {}", Quoted(key)));
         _knownKeys.resize(_path.back().firstKnownKey);
     }
 
@@ -113,7 +114,7 @@ private:
         }
         const auto choice = std::ranges::find(choices, Text(), &EnumEntry::name);
         if (choice == choices.end())
-            Fail(fmt::format("unknown name \"{}\"", Text().substr(0, LongestQuote)));
+            Fail(fmt::format("unknown name {}", Quoted(Text())));
         return choice->value;
     }
 
@@ -152,6 +153,10 @@ void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk
 }
 
 void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk) {
+    // Opening a named pipe would wait for a writer, and a folder reads as nothing.
+    if (std::error_code error;
+        std::filesystem::exists(folder / name, error) && !std::filesystem::is_regular_file(folder / name, error))
+        throw RecordError(name + ": is not a regular file");
     const std::ifstream file(folder / name, std::ios::binary);
     if (!file)
         throw RecordError(name + ": cannot open the file");

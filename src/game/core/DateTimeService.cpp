@@ -16,7 +16,7 @@ void DateTimeService::Init() {
 }
 
 local_seconds DateTimeService::GetCurrentDateTime() const {
-    return local_seconds(seconds(_device.LocalTime())) + hours(_sharedData.SaveData.cheatAdditionalHours);
+    return local_seconds(seconds(ShiftedTime(_device.LocalTime(), _sharedData.SaveData.cheatAdditionalHours)));
 }
 
 std::int64_t DateTimeService::GetTimeStamp() const {
@@ -43,4 +43,8 @@ bool DateTimeService::IsNewDaySince(std::int64_t timeStamp) const {
 bool DateTimeService::CanShift(std::int64_t deviceTime, int extraHours) {
     const seconds shifted = seconds(deviceTime) + hours(extraHours);
     return shifted >= seconds(0) && shifted <= seconds(LastTimeStamp);
+}
+
+std::int64_t DateTimeService::ShiftedTime(std::int64_t deviceTime, int extraHours) {
+    return (seconds(deviceTime) + hours(extraHours)).count();
 }

@@ -35,6 +35,8 @@ public:
 
     /// Whether that many extra hours leave the clock within the years 1970 to 9999.
     static bool CanShift(std::int64_t deviceTime, int extraHours);
+    /// The stamp of a device time with the extra hours added; for use before `Init`.
+    static std::int64_t ShiftedTime(std::int64_t deviceTime, int extraHours);
 
 private:
     const Device& _device;

@@ -94,6 +94,7 @@ struct BottomSubButtonsSaveData {
 /// of `DateTimeService`, with 0 for never. Raise amounts and counters with `Credit`.
 struct SaveData {
     static constexpr int NoSkill = -1;
+    static constexpr int NoQuest = -1;
 
     /// Raised by one for each migration step.
     int version = 0;
@@ -114,7 +115,7 @@ struct SaveData {
     /// Battles ended since the last evolution, minus one.
     int stageTry = 0;
     std::int64_t lastQuestPickedTime = 0;
-    /// -1 before the first quest; the length of the list when the day's quests are done.
+    /// `NoQuest` before the first quest; the length of the list when the day's quests are done.
     int currentQuestId = 0;
     int currentQuestProgress = 0;
     int cheatAdditionalHours = 0;

@@ -4,6 +4,7 @@
 #include "engine/base/Record.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game/core/DateTimeService.h"
 #include "game/core/FlagText.h"
 #include "game/core/InitialDataSO.h"
 #include "game/core/SaveMigration.h"
@@ -39,6 +40,7 @@ void SaveLoadService::LoadData() {
     if (_isOldDataLoaded)
         Repair(OldSavesKey, _sharedData.OldSaveData, oldText);
     _isCurrentTextKept = false;
+    RewindFutureStamps();
     LogSaveState();
 }
 
@@ -75,6 +77,17 @@ void SaveLoadService::Repair(const char* key, ::SaveData& save, const std::strin
         return;
     _log.Error("Save data from key {} was repaired: {}", key, fmt::join(fields, ", "));
     ReplaceBrokenText(key, textAsLoaded, save);
+}
+
+void SaveLoadService::RewindFutureStamps() {
+    ::SaveData& save = _sharedData.SaveData;
+    const std::int64_t now = DateTimeService::ShiftedTime(_device.LocalTime(), save.cheatAdditionalHours);
+    const std::vector<std::string> fields = ::RewindFutureStamps(save, now);
+    if (fields.empty())
+        return;
+    _log.Warning("Time stamps of key {} lay past today and were brought back to now: {}", SavesKey,
+                 fmt::join(fields, ", "));
+    SaveData();
 }
 
 void SaveLoadService::ReplaceBrokenText(const char* key, const std::string& text, const ::SaveData& replacement) {

@@ -42,6 +42,8 @@ private:
     std::string StoredText(const char* key) const;
     void Write(const char* key, const ::SaveData& save);
     void Repair(const char* key, ::SaveData& save, const std::string& textAsLoaded);
+    /// Of the current save only: the previous run's stamps are kept but never read.
+    void RewindFutureStamps();
     void ReplaceBrokenText(const char* key, const std::string& text, const ::SaveData& replacement);
     void MigrateSaves();
     void BackupSaves();

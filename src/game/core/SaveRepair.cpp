@@ -3,6 +3,7 @@
 #include "game/content/Content.h"
 #include "game/core/DateTimeService.h"
 #include "game/core/SaveRecords.h"
+#include "game/core/SharedData.h"
 
 #include <fmt/format.h>
 
@@ -149,11 +150,17 @@ private:
             Set("globalStage", _save.globalStage, firstStage + playerStage);
 
         const auto& quests = _content.timeLines.timeLines.front().stages.at(playerStage).dailyQuests;
-        Clamp("currentQuestId", _save.currentQuestId, -1, static_cast<int>(quests.size()));
+        Clamp("currentQuestId", _save.currentQuestId, SaveData::NoQuest, static_cast<int>(quests.size()));
+        // The quests of the first epoch begin after its first battles; a text without the key would begin them at once.
+        if (_save.globalStage == 0 && _save.stageTry < SharedData::BattlesBeforeFirstQuest)
+            Set("currentQuestId", _save.currentQuestId, SaveData::NoQuest);
     }
 
     void RepairSkillsAndCards() {
-        if (static_cast<std::size_t>(_save.equippedSkillId) >= _save.skillsData.size())
+        // Only a skill that the player could choose goes into a battle; a text without the key names skill 0.
+        const auto equipped = static_cast<std::size_t>(_save.equippedSkillId);
+        if (equipped >= _save.skillsData.size() || !_save.skillsData[equipped].isPurchased ||
+            _save.skillsData[equipped].isBlocked)
             Set("equippedSkillId", _save.equippedSkillId, SaveData::NoSkill);
         for (SkillsData& skill : _save.skillsData)
             Clamp(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime, 0, LastTimeStamp);
@@ -211,4 +218,25 @@ private:
 std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content,
                                     std::int64_t deviceTime) {
     return SaveRepair(save, initData, content).Run(deviceTime);
+}
+
+std::vector<std::string> RewindFutureStamps(SaveData& save, std::int64_t now) {
+    std::vector<std::string> rewound;
+    const auto rewind = [&](std::string field, std::int64_t& stamp) {
+        if (DateTimeService::DateOf(stamp) > DateTimeService::DateOf(now)) {
+            stamp = now;
+            rewound.push_back(std::move(field));
+        }
+    };
+    rewind("lastQuestPickedTime", save.lastQuestPickedTime);
+    rewind("lastMeatRewardedUsedTime", save.lastMeatRewardedUsedTime);
+    rewind("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime);
+    rewind("installDayTimeStamp", save.installDayTimeStamp);
+    rewind("todayPlayTimeStamp", save.todayPlayTimeStamp);
+    rewind("lastShopCrystalsRewardTime", save.lastShopCrystalsRewardTime);
+    rewind("lastRateUsRequestTime", save.lastRateUsRequestTime);
+    rewind("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp);
+    for (SkillsData& skill : save.skillsData)
+        rewind(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime);
+    return rewound;
 }

@@ -11,3 +11,8 @@ struct Content;
 /// brought back into it. All sound progress stays. Returns the fields it changed, and so none for a sound save.
 std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content,
                                     std::int64_t deviceTime);
+
+/// Brings each time stamp that lies on a later date than `now` back to `now`, so that one launch with the clock set
+/// ahead keeps no daily or timed reward locked for longer than a day. A stamp of today stays. Returns the fields it
+/// changed.
+std::vector<std::string> RewindFutureStamps(SaveData& save, std::int64_t now);

@@ -18,6 +18,8 @@ struct Content;
 class SharedData {
 public:
     static constexpr int StagesPerTimeLine = LevelTimeLinesDataSO::StagesPerTimeLine;
+    /// In the first epoch, the daily quests begin when `SaveData::stageTry` reaches this.
+    static constexpr int BattlesBeforeFirstQuest = 6;
 
     SharedData(const Content& content, SignalBus& signalBus, FrameClock& clock, const Localization& localization);
 

@@ -57,6 +57,7 @@ TEST(Record, ErrorsNameThePlace) {
         {R"({"baskets":[{"count":4294967296}]})", "baskets[0].count: expected a whole number from 0"},
         {R"({"baskets":[{"fruit":"Plum"}]})", "baskets[0].fruit: unknown name \"Plum\""},
         {R"({"baskets":[{"cuont":1}]})", "baskets[0]: unknown key \"cuont\""},
+        {R"({"baskets":[{"c\u001b[2J\nuont":1}]})", R"(baskets[0]: unknown key "c\u001b[2J\nuont")"},
         {R"({"price":1e39})", "price: expected a smaller number"},
         {R"({"open":null})", "open: expected true or false"},
         {R"({"place":[1]})", "place: expected [x, y]"},

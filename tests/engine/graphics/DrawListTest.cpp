@@ -112,12 +112,16 @@ TEST_F(DrawListTest, ADraftStandsInForALargePictureUntilAWorkerHasMadeIt) {
 TEST_F(DrawListTest, WhatACoverHidesIsMadeByTheWorkersAndShownSharpWhenItLifts) {
     Workers workers(1);
     list.Images().UseWorkers(workers);
+    // Holding the worker keeps its raster out of these frames, so none of them can have made one.
+    std::promise<void> go;
+    workers.Run([held = go.get_future()] { held.wait(); });
     AddSquare(scene.World());
     Node& cover = scene.Canvas().Create<Cover>("Cover", Fill()).GetNode();
     Frames(3);
     EXPECT_EQ(list.Quads(), 1);
     EXPECT_EQ(list.Images().Rasterisations(), 0);
 
+    go.set_value();
     ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
     cover.SetActive(false);
     Frames();

@@ -204,6 +204,27 @@ TEST_F(CharacterTest, ACrowdOnOneSpotIsDrawnApart) {
     }
 }
 
+/// A dense crowd of every kind, all hurt a little, shows most bars clear of the others.
+TEST_F(CharacterTest, ACrowdsBarsSeldomCoverEachOther) {
+    constexpr int Heavy = 2;
+    std::vector<CharacterController*> crowd;
+    for (const auto& [id, count] : {std::pair{Melee, 8}, {Ranged, 5}, {Heavy, 3}})
+        for (int i = 0; i < count; ++i)
+            crowd.push_back(&Spawn(id, false));
+    Run(3);
+    for (CharacterController* unit : crowd)
+        unit->ApplyDamage(1);
+    Run(0.1);
+
+    const auto barOf = [](const CharacterController* unit) { return unit->View().HealthBar().GetNode().GlobalRect(); };
+    int overlaps = 0;
+    for (auto unit = crowd.begin(); unit != crowd.end(); ++unit)
+        for (auto other = crowd.begin(); other != unit; ++other)
+            overlaps += !barOf(*unit).Intersection(barOf(*other)).IsEmpty();
+    // Of its 120 pairs, wide bars covered each other in 31.
+    EXPECT_LE(overlaps, std::ssize(crowd));
+}
+
 TEST_F(CharacterTest, AShotOutlivesItsShooterAndIsUsedAgain) {
     CharacterController& shooter = Place(Ranged, false, 1);
     RunUntil([&] { return !Nodes("Bullet").empty(); });

@@ -50,6 +50,21 @@ TEST_F(SkillViews, ArrowsPinTheEnemiesForTheDuration) {
     EXPECT_NEAR(RunUntil([&] { return enemy.State() != CharacterStateType::Stunned; }), 6, 0.04);
 }
 
+TEST_F(SkillViews, ArrowsFreeOnlyTheEnemiesThatTheyStillPin) {
+    const CharacterController& pinned = Place(Melee, true, 4);
+    CharacterController& pushed = Place(Melee, true, 5);
+    const CharacterController& held = PlaceDummy(true, 6);
+    Use(SkillType::Arrows, 0, 2);
+    Run(FireSeconds + 0.5);
+    pushed.KnockBack(0, 3);
+    Run(1.4);
+    const CharacterController& late = Spawn(Melee, true);
+    RunUntil([&] { return pinned.State() != CharacterStateType::Stunned; });
+    EXPECT_EQ(late.State(), CharacterStateType::ExitBase);
+    EXPECT_EQ(pushed.State(), CharacterStateType::Knockback);
+    EXPECT_EQ(held.State(), CharacterStateType::Stunned);
+}
+
 TEST_F(SkillViews, SmokeSlowsTheEnemies) {
     const CharacterController& enemy = Place(Melee, true, 4);
     Use(SkillType::Smoke, 0.25f);

@@ -2,6 +2,7 @@
 #include "tests/game/CoreFixture.h"
 
 #include <climits>
+#include <regex>
 
 namespace {
 
@@ -9,6 +10,21 @@ using namespace testing;
 
 std::string TextOf(const SaveData& save) {
     return WriteRecord(save, StoredFormat);
+}
+
+std::string Without(std::string text, const std::string& key) {
+    return std::regex_replace(text, std::regex(fmt::format(R"("{}":[^,]*,)", key)), "");
+}
+
+/// Every stamp that a timed reward or lock is reckoned from.
+void SetEveryStamp(SaveData& save, std::int64_t time) {
+    for (std::int64_t SaveData::*stamp :
+         {&SaveData::lastQuestPickedTime, &SaveData::lastMeatRewardedUsedTime, &SaveData::lastSpeedBoostUsedTime,
+          &SaveData::installDayTimeStamp, &SaveData::todayPlayTimeStamp, &SaveData::lastShopCrystalsRewardTime,
+          &SaveData::lastRateUsRequestTime, &SaveData::dailyRewardLastClaimTimeStamp})
+        save.*stamp = time;
+    for (SkillsData& skill : save.skillsData)
+        skill.blockTime = time;
 }
 
 class SaveLoadServiceTest : public CoreFixture {
@@ -92,6 +108,7 @@ TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {
         [](SaveData& s) { s.currentTimeLineId = 4; },
         [](SaveData& s) { s.globalStage = 24; },
         [](SaveData& s) { s.equippedSkillId = 9; },
+        [](SaveData& s) { s.equippedSkillId = 0; },
         [](SaveData& s) { s.currentQuestId = s.tutorialStep = s.dailyRewardClaimedDaysInRow = INT_MIN; },
         [](SaveData& s) { s.playedTimes = s.sessionsCount = s.speedBoostTimeUsedTodayTimes = -9; },
         [](SaveData& s) { s.bottomMainButtonsData[0].isOpened = false; },
@@ -115,6 +132,47 @@ TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {
         EXPECT_EQ(store.Get("BrokenSaves"), TextOf(damaged));
         EXPECT_THAT(errors, ElementsAre(HasSubstr("repaired")));
     }
+}
+
+TEST_F(SaveLoadServiceTest, AMissingKeyNeitherEquipsASkillNorStartsTheQuestsEarly) {
+    SaveData early = initialData.initData;
+    early.globalStage = 0;
+    early.stageTry = 5;
+    Start(Without(Without(TextOf(early), "equippedSkillId"), "currentQuestId"));
+    EXPECT_EQ(save.equippedSkillId, SaveData::NoSkill);
+    EXPECT_EQ(save.currentQuestId, SaveData::NoQuest);
+
+    SaveData veteran = Veteran();
+    veteran.equippedSkillId = 2;
+    veteran.currentQuestId = 1;
+    Start(TextOf(veteran));
+    EXPECT_EQ(save, veteran);
+    veteran.skillsData[2].isBlocked = true;
+    Start(TextOf(veteran));
+    EXPECT_EQ(save.equippedSkillId, SaveData::NoSkill);
+}
+
+TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowAndOneOfTodayStays) {
+    constexpr std::int64_t Now = VirtualDevice::DefaultTime;
+    constexpr std::int64_t Hour = 3600;
+    const auto load = [this](int cheatHours, std::int64_t stamps) {
+        SaveData veteran = Veteran();
+        veteran.cheatAdditionalHours = cheatHours;
+        SetEveryStamp(veteran, stamps);
+        Start(TextOf(veteran));
+        EXPECT_EQ(store.Get("Saves"), TextOf(save));
+        return veteran;
+    };
+    SaveData expected = load(0, Now + 12 * Hour);
+    SetEveryStamp(expected, Now);
+    EXPECT_EQ(save, expected);
+    load(0, Now + 400 * 24 * Hour);
+    EXPECT_EQ(save, expected);
+
+    EXPECT_EQ(save, load(0, Now + 11 * Hour));
+    // The game's clock is the device's with the hours set on the cheats screen.
+    EXPECT_EQ(save, load(48, Now + 50 * Hour));
+    EXPECT_THAT(errors, IsEmpty());
 }
 
 TEST_F(SaveLoadServiceTest, AMissingTabIsAddedOpenWhenNoLessonIsLeftToOpenIt) {

@@ -87,6 +87,8 @@ void CharacterController::OnUpdate() {
 }
 
 void CharacterController::SetState(CharacterStateType newStateType, const StateData& additionalData) {
+    if (newStateType != CharacterStateType::Stunned)
+        _stuns.clear();
     auto& state = _statesMap[static_cast<int>(newStateType)];
     if (!state)
         state = CreateState(newStateType);
@@ -231,12 +233,17 @@ void CharacterController::KnockBack(float normalizedProgress, float duration) {
     SetState(CharacterStateType::Knockback, KnockbackData{targetX, duration});
 }
 
-void CharacterController::AddStatusEffect(StatusEffectType statusEffectType, float damageMultiplier,
-                                          float moveSpeedMultiplier, float duration) {
+CharacterController::StunId CharacterController::AddStatusEffect(StatusEffectType statusEffectType,
+                                                                 float damageMultiplier, float moveSpeedMultiplier,
+                                                                 float duration) {
     if (!IsAlive())
-        return;
+        return 0;
+    StunId stun = 0;
     switch (statusEffectType) {
-    case StatusEffectType::Stun: SetState(CharacterStateType::Stunned); break;
+    case StatusEffectType::Stun:
+        SetState(CharacterStateType::Stunned);
+        stun = _stuns.emplace_back(++_lastStun);
+        break;
     case StatusEffectType::Smoke:
         _smokeMoveSpeedMultiplier = moveSpeedMultiplier;
         ApplyMoveSpeed();
@@ -246,11 +253,14 @@ void CharacterController::AddStatusEffect(StatusEffectType statusEffectType, flo
         _potionDamageMultiplier = damageMultiplier;
         ApplyAttackForce();
         break;
-    case StatusEffectType::Poison: _tasks.Start(DoPeriodicDamage(damageMultiplier, duration)); return;
-    default: LogInvalidEffect(statusEffectType); return;
+    case StatusEffectType::Poison: _tasks.Start(DoPeriodicDamage(damageMultiplier, duration)); return 0;
+    default: LogInvalidEffect(statusEffectType); return 0;
     }
-    if (duration > 0)
+    if (duration > 0 && stun)
+        _tasks.After(GameSeconds(duration), [this, stun] { EndStun(stun); });
+    else if (duration > 0)
         RemoveStatusEffect(statusEffectType, duration);
+    return stun;
 }
 
 void CharacterController::RemoveStatusEffect(StatusEffectType statusEffectType, float delay) {
@@ -261,7 +271,10 @@ void CharacterController::RemoveStatusEffect(StatusEffectType statusEffectType, 
         return;
     }
     switch (statusEffectType) {
-    case StatusEffectType::Stun: SetState(CharacterStateType::Move); break;
+    case StatusEffectType::Stun:
+        if (_stateType == CharacterStateType::Stunned)
+            SetState(CharacterStateType::Move);
+        break;
     case StatusEffectType::Smoke:
         _smokeMoveSpeedMultiplier = 1;
         ApplyMoveSpeed();
@@ -273,6 +286,11 @@ void CharacterController::RemoveStatusEffect(StatusEffectType statusEffectType, 
         break;
     default: LogInvalidEffect(statusEffectType);
     }
+}
+
+void CharacterController::EndStun(StunId stun) {
+    if (std::erase(_stuns, stun) > 0 && _stuns.empty())
+        SetState(CharacterStateType::Move);
 }
 
 Task CharacterController::DoPeriodicDamage(float damage, float duration) {

@@ -19,6 +19,8 @@ class CharacterController : public Component, private ICharacterStateController 
 public:
     /// Called once, when the unit leaves the fight; not when it is destroyed with its level.
     using OnDeath = std::function<void(CharacterController&)>;
+    /// Names one stun, so that its end leaves the others alone. 0 is none.
+    using StunId = std::uint32_t;
 
     CharacterController(Node& node, const BattleServices& services, const Character& charData, BulletPool& bullets,
                         OnDeath onDeath);
@@ -52,9 +54,13 @@ public:
     /// The first heal comes at once.
     void StartPeriodicHealing(int healCount, float healDelay, float healValue);
     /// An effect without a duration stays until it is removed. For poison, `damageMultiplier` is the whole damage.
-    void AddStatusEffect(StatusEffectType statusEffectType, float damageMultiplier, float moveSpeedMultiplier,
-                         float duration);
+    /// Returns the stun that it gave, if it gave one.
+    StunId AddStatusEffect(StatusEffectType statusEffectType, float damageMultiplier, float moveSpeedMultiplier,
+                           float duration);
+    /// For a stun, ends all that hold the unit.
     void RemoveStatusEffect(StatusEffectType statusEffectType, float delay = 0);
+    /// The unit moves on when no other stun holds it. Any other state, knockback or death, has already ended the stun.
+    void EndStun(StunId stun);
 
 private:
     void OnUpdate() override;
@@ -91,6 +97,10 @@ private:
     float _smokeMoveSpeedMultiplier = 1;
     float _attackAnimationDuration = 0;
     std::unique_ptr<AttackAble> _attackAble;
+
+    /// Those that hold the unit, which leaves them all behind when it leaves the stunned state.
+    std::vector<StunId> _stuns;
+    StunId _lastStun = 0;
 
     CharacterStateType _stateType = CharacterStateType::None;
     CharacterStateBase* _currentState = nullptr;

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr HealthBarSettings Bar{.size = {88, 21}, .frameWidth = 4, .barDisappearDelay = 2};
+/// Slim, so that the bars of a crowd keep clear of each other.
+constexpr HealthBarSettings Bar{.size = {64, 15}, .frameWidth = 3, .barDisappearDelay = 2};
 constexpr float BarsAboveHead = 0.22f;
 
 /// A unit starts in the depth of the doorway, small enough to pass under the lintel, and has its full size outside.

@@ -18,16 +18,26 @@ void Hurt(CharacterController& unit, float share) {
     unit.ApplyDamage(unit.StartHealth() * share);
 }
 
-/// Pins the enemies down for a while.
+/// Pins the enemies down for a while. Its end frees only those that it pinned and that nothing else holds.
 class ArrowSkillView : public SkillViewBase {
     using SkillViewBase::SkillViewBase;
 
+    struct Pinned {
+        Weak<CharacterController> enemy;
+        CharacterController::StunId stun = 0;
+    };
+
     void Fire() override {
+        std::vector<Pinned> pinned;
         for (CharacterController* enemy : Enemies())
-            enemy->AddStatusEffect(_skill.statusEffectType, StatusDamageMultiplier, FullSpeed, UntilRemoved);
-        _tasks.After(GameSeconds(_skill.duration), [this] {
-            for (CharacterController* enemy : Enemies())
-                enemy->RemoveStatusEffect(_skill.statusEffectType);
+            pinned.push_back({enemy, enemy->AddStatusEffect(_skill.statusEffectType, StatusDamageMultiplier, FullSpeed,
+                                                            UntilRemoved)});
+        _tasks.After(GameSeconds(_skill.duration), [this, pinned = std::move(pinned)] {
+            for (const auto& [enemy, stun] : pinned)
+                if (enemy && stun)
+                    enemy->EndStun(stun);
+                else if (enemy)
+                    enemy->RemoveStatusEffect(_skill.statusEffectType);
         });
     }
 };

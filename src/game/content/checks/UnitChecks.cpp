@@ -8,9 +8,11 @@
 void CheckUnitNumbers(const ContentPlace& place, const Character& unit) {
     place.NotNegative("spawnCost", unit.spawnCost);
     place.NotNegative("unlockCost", unit.unlockCost);
-    place.NotNegative("speed", unit.speed);
-    place.NotNegative("attack", unit.attack);
-    place.NotNegative("buildingAttack", unit.buildingAttack);
+    // A battle with a unit that cannot move or cannot hurt might never end.
+    place.Positive("speed", unit.speed);
+    if (place.NotNegative("attack", unit.attack) && place.NotNegative("buildingAttack", unit.buildingAttack))
+        place.Require(unit.attack > 0 || unit.buildingAttack > 0, "attack",
+                      "must be above 0 where buildingAttack is 0");
     place.Positive("health", unit.health);
     place.NotNegative("drop", unit.drop);
     place.NotNegative("dropHitBase", unit.dropHitBase);

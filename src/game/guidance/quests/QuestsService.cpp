@@ -10,7 +10,6 @@
 
 namespace {
 
-constexpr int BattlesBeforeFirstQuest = 6;
 constexpr float SecondsBetweenQuests = 1;
 
 } // namespace
@@ -35,8 +34,8 @@ void QuestsService::CheckQuests() {
     const SaveData& save = _sharedData.SaveData;
     if (_activeQuest && _activeQuest->QuestId() == save.currentQuestId)
         return;
-    const bool neverPicked = save.currentQuestId < 0;
-    if (neverPicked && save.stageTry < BattlesBeforeFirstQuest)
+    const bool neverPicked = save.currentQuestId == SaveData::NoQuest;
+    if (neverPicked && save.stageTry < SharedData::BattlesBeforeFirstQuest)
         return;
     if (neverPicked || _dateTimeService.IsNewDaySince(save.lastQuestPickedTime))
         PickQuest(0);

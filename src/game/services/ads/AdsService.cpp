@@ -1,5 +1,6 @@
 #include "game/services/ads/AdsService.h"
 
+#include "engine/base/Quoted.h"
 #include "engine/base/SignalBus.h"
 #include "engine/scene/Runtime.h"
 #include "game/core/Amounts.h"
@@ -89,7 +90,7 @@ void AdsService::OnLoadFailed(const std::string& error) {
 void AdsService::OnRewardedWatched(const std::string& placement) {
     const std::optional<AdReward> reward = ParsePlacement(placement);
     if (!reward || !CanGrant(*reward)) {
-        _log.Error("A watched ad earns nothing: its placement \"{}\" names no reward", placement);
+        _log.Error("A watched ad earns nothing: its placement {} names no reward", Quoted(placement));
         return;
     }
 

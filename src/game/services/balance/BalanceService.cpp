@@ -1,5 +1,6 @@
 #include "game/services/balance/BalanceService.h"
 
+#include "engine/base/Quoted.h"
 #include "engine/base/Record.h"
 #include "engine/platform/Http.h"
 #include "engine/scene/Runtime.h"
@@ -49,7 +50,7 @@ Task BalanceService::Upload(BalanceEndpoint endpoint, SheetBuilder buildSheets) 
                                   .body = WriteRecord(buildSheets(_content), RecordFormat{})};
         std::string answer;
         co_await Fetch(request, &answer);
-        _log.Info("Success: {}", WithoutSecrets(std::move(answer), _settings));
+        _log.Info("Success: {}", Quoted(WithoutSecrets(std::move(answer), _settings)));
     } catch (const std::exception& error) {
         _log.Error("The balance upload failed: {}", error.what());
     }

@@ -59,6 +59,7 @@ CheatsScreen::CheatsScreen(Node& node, const GameServices& services, ScreenType 
     HookDailyRewardControls();
     HookServiceButtons();
     _whileAlive += _timeScaleInputField->Changed.Subscribe(this, &CheatsScreen::OnTimeScaleChanged);
+    _whileAlive += _timeScaleInputField->EditEnded.Subscribe(this, &CheatsScreen::OnTimeScaleEdited);
     _whileAlive += _timeCheatInputField->Changed.Subscribe(this, &CheatsScreen::OnHoursChanged);
 }
 
@@ -190,9 +191,15 @@ void CheatsScreen::OnTimeScaleChanged(const std::string& text) {
     if (!typed)
         return;
     const float speed = *typed <= 0 ? 1 : std::min(*typed, HighestSpeed);
-    if (speed != *typed)
+    // A 0 may be the start of "0.5", so the field says 1 only when the edit ends.
+    if (speed != *typed && *typed > 0)
         _timeScaleInputField->SetText(SpeedText(speed));
     _services.sharedData.SetCheatTimeScale(speed - 1);
+}
+
+void CheatsScreen::OnTimeScaleEdited(const std::string& text) {
+    if (const std::optional<float> typed = ParseNumber<float>(text); typed && *typed <= 0)
+        _timeScaleInputField->SetText(SpeedText(1));
 }
 
 void CheatsScreen::OnHoursChanged(const std::string& text) {

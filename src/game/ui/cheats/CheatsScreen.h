@@ -28,6 +28,7 @@ private:
     void SkipToNextTimeline();
     void SkipTutorial();
     void OnTimeScaleChanged(const std::string& text);
+    void OnTimeScaleEdited(const std::string& text);
     void OnHoursChanged(const std::string& text);
     void OnBalanceDownloadComplete(bool isApplied);
 

@@ -3,11 +3,10 @@
 #include "engine/base/Enum.h"
 #include "engine/platform/KeyValueStore.h"
 #include "game/signals/RefreshSignals.h"
-#include "game/signals/ScreenSignals.h"
 #include "game/ui/language/ChoseLanguageButton.h"
 
 ChoseLanguageScreen::ChoseLanguageScreen(Node& node, const GameServices& services, ScreenType type)
-    : ScreenBase(node, services, type) {
+    : PausingScreen(node, services, type) {
     BuildLayout();
     OnClick(*_closeButton, this, &ChoseLanguageScreen::OnCloseClicked);
     for (ChoseLanguageButton* button : _languageButtons)
@@ -40,6 +39,5 @@ void ChoseLanguageScreen::OnLanguageButtonClicked(LanguageType language) {
 
 void ChoseLanguageScreen::OnCloseClicked() {
     PlaySound(SoundType::UiClick);
-    Fire(ShowScreenSignal{ScreenType::Settings});
-    Close();
+    HandOverTo(ScreenType::Settings);
 }

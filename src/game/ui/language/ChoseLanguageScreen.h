@@ -1,12 +1,13 @@
 #pragma once
 
 #include "game/content/LanguageType.h"
-#include "game/ui/ScreenBase.h"
+#include "game/ui/PausingScreen.h"
 
 class ChoseLanguageButton;
 
-/// Chooses the interface's language. The choice is stored apart from the save.
-class ChoseLanguageScreen : public ScreenBase {
+/// Chooses the interface's language. The choice is stored apart from the save. Like the settings popup that leads
+/// here, it keeps the game paused.
+class ChoseLanguageScreen : public PausingScreen {
 public:
     ChoseLanguageScreen(Node& node, const GameServices& services, ScreenType type);
 

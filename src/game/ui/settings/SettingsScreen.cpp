@@ -2,12 +2,11 @@
 
 #include "game/core/SharedData.h"
 #include "game/services/sounds/SoundsService.h"
-#include "game/signals/FlowSignals.h"
 #include "game/signals/ScreenSignals.h"
 #include "game/ui/kit/SettingsToggle.h"
 
 SettingsScreen::SettingsScreen(Node& node, const GameServices& services, ScreenType type)
-    : ScreenBase(node, services, type) {
+    : PausingScreen(node, services, type) {
     BuildLayout();
     OnClick(*_closeButton, this, &SettingsScreen::OnCloseClicked);
     OnClick(_musicToggle->ToggleButton(), this, &SettingsScreen::OnMusicClicked);
@@ -19,7 +18,7 @@ SettingsScreen::SettingsScreen(Node& node, const GameServices& services, ScreenT
 
 void SettingsScreen::Show(bool instant) {
     Init();
-    ScreenBase::Show(instant);
+    PausingScreen::Show(instant);
 }
 
 void SettingsScreen::Init() {
@@ -27,17 +26,12 @@ void SettingsScreen::Init() {
     _resetProgressButton->SetActive(!inGame);
     _exitLevelButton->SetActive(inGame);
     UpdateToggles();
-    Fire(SetPauseSignal{true});
 }
 
 void SettingsScreen::UpdateToggles() {
     PlaySound(SoundType::UiClick);
     _musicToggle->SetToggle(Save().music, true);
     _soundsToggle->SetToggle(Save().sounds, true);
-}
-
-void SettingsScreen::OnDisable() {
-    Fire(SetPauseSignal{false});
 }
 
 void SettingsScreen::OnCloseClicked() {
@@ -56,8 +50,7 @@ void SettingsScreen::OnSoundsClicked() {
 
 void SettingsScreen::OnLanguageClicked() {
     PlaySound(SoundType::UiClick);
-    Fire(ShowScreenSignal{ScreenType::ChoseLanguageScreen});
-    Close();
+    HandOverTo(ScreenType::ChoseLanguageScreen);
 }
 
 void SettingsScreen::OnResetProgressClicked() {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include "game/ui/ScreenBase.h"
+#include "game/ui/PausingScreen.h"
 
 class SettingsToggle;
 
-/// Music, sounds, the language and the ways out. The game is paused until the popup has faded away.
-class SettingsScreen : public ScreenBase {
+/// Music, sounds, the language and the ways out. The game is paused until the popup, or the language popup that it
+/// leads to, has faded away.
+class SettingsScreen : public PausingScreen {
 public:
     SettingsScreen(Node& node, const GameServices& services, ScreenType type);
 
@@ -14,7 +15,6 @@ public:
 private:
     void BuildLayout();
 
-    void OnDisable() override;
     void Init();
     void UpdateToggles();
 
