@@ -2,6 +2,7 @@
 
 #include "game/core/SharedData.h"
 #include "game/signals/FlowSignals.h"
+#include "game/signals/RefreshSignals.h"
 #include "game/signals/ScreenSignals.h"
 #include "game/ui/main_menu/battle/BattleSubScreen.h"
 #include "game/ui/main_menu/spawn/GameBottomPanel.h"
@@ -45,6 +46,8 @@ void MainMenuScreen::OnEnable() {
     Listen<StartGameSignal>(this, &MainMenuScreen::OnStartGameSignalReceived);
     Listen<ScreenOpenedSignal>(this, &MainMenuScreen::OnScreenOpenedSignalReceived);
     Listen<ScreenClosedSignal>(this, &MainMenuScreen::OnScreenClosedSignalReceived);
+    // Sent when an evolution has unloaded the old stage, which leaves the menu on show.
+    Listen<ReInitEvolutionSubScreenSignal>(this, &MainMenuScreen::ReadyHiddenPages);
     _speedBoostWidgetController->Init();
     _leftSidePanelController->Init();
     _rightSidePanelController->Init();
@@ -63,8 +66,15 @@ void MainMenuScreen::Init() {
     _isBattleStarted = false;
     _openedSidePanelsHidingScreens.clear();
     ShowPage(MainMenuSubScreenType::Battle);
+    ReadyHiddenPages();
     _topPanel->UpdateCurrencyLabels();
     HideSidePanels(true);
+}
+
+void MainMenuScreen::ReadyHiddenPages() {
+    for (const auto& [type, page] : _subScreens)
+        if (type != _activePage)
+            page->ReadyAhead();
 }
 
 void MainMenuScreen::ShowPage(MainMenuSubScreenType page) {

@@ -48,6 +48,8 @@ private:
     void OnDisable() override;
     void Init();
     void ShowPage(MainMenuSubScreenType page);
+    /// When a stage has been built: the pages that show it get it ready while hidden.
+    void ReadyHiddenPages();
     void OnScreenChangeButtonClicked(MainMenuSubScreenType page);
     void OnSettingsClicked();
 

@@ -13,6 +13,10 @@ public:
         SetActive(true);
     }
     virtual void Hide() { SetActive(false); }
+    /// Sets the hidden page up for the player's stage as it stands, so that the frames before the tap on its tab
+    /// rasterise its pictures and letters, and showing it then finds them ready. Pages whose contents do not change
+    /// with the stage need nothing here.
+    virtual void ReadyAhead() {}
 
 protected:
     /// Fills the page from the save, while it is still inactive.

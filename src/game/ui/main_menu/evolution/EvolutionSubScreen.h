@@ -9,6 +9,8 @@ class EvolutionSubScreen : public MainMenuSubScreenBase {
 public:
     EvolutionSubScreen(Node& node, const GameServices& services);
 
+    void ReadyAhead() override { Init(); }
+
 private:
     void BuildLayout();
 

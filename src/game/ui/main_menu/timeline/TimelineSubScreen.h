@@ -10,6 +10,8 @@ class TimelineSubScreen : public MainMenuSubScreenBase {
 public:
     TimelineSubScreen(Node& node, const GameServices& services);
 
+    void ReadyAhead() override { Init(); }
+
 private:
     void BuildLayout();
     void AddSlide(Node& viewport, Node& dots, const Picture& picture, bool isLast);

@@ -24,8 +24,7 @@ UpgradesSubScreen::UpgradesSubScreen(Node& node, const GameServices& services) :
 }
 
 void UpgradesSubScreen::Init() {
-    UpdateStageName();
-    AddCards();
+    ReadyAhead();
     for (CharacterUpgradeContainer* card : _characterUpgradeContainers) {
         card->OnBuyClicked([this, card] { OnCharBuyClicked(*card); });
         // The first unit that is for sale, also for a player who put the lesson off until a later stage.
@@ -42,6 +41,16 @@ void UpgradesSubScreen::OnEnable() {
 
 void UpgradesSubScreen::Hide() {
     MainMenuSubScreenBase::Hide();
+    RemoveCards();
+}
+
+void UpgradesSubScreen::ReadyAhead() {
+    RemoveCards();
+    UpdateStageName();
+    AddCards();
+}
+
+void UpgradesSubScreen::RemoveCards() {
     _characterUpgradeContainers.clear();
     _cardsParent->DestroyChildren();
 }
