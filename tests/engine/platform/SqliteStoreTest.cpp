@@ -167,7 +167,7 @@ TEST(SqliteStoreOnASmallDisk, SavesAgainAsSoonAsTheTextFits) {
     EXPECT_EQ(SqliteStore(disk.Path(), log).Get("save"), last);
 }
 
-// A backup that reads the file while the game writes it, then another copy that keeps it to itself.
+// Another program that writes to the file for half a second, then one that keeps it longer than a flush waits.
 TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     Database other(file);
     other.Run("BEGIN IMMEDIATE");
