@@ -1,4 +1,5 @@
 #include "engine/widgets/Label.h"
+#include "game/battle/characters/CustomHealthBar.h"
 #include "game/signals/AdsSignals.h"
 #include "game/signals/EffectSignals.h"
 #include "game/signals/SkillSignals.h"
@@ -120,6 +121,31 @@ TEST_F(LevelTest, TheBaseHealsByTheCardEquippedAtTheStartAndAnUpgradeLeavesTheHe
     EXPECT_FLOAT_EQ(PlayerBase().Health(), 1500 + 2 * heal);
     EXPECT_EQ(effects.size(), 2u);
     EXPECT_EQ(Nodes("HealthLabel")[1]->Find<Label>()->Text(), "500");
+}
+
+TEST_F(LevelTest, TheBasesBarsWarnInTheLastQuarterAlsoAfterAnUpgrade) {
+    StageBase& bases = Stage().stageBase;
+    bases.basePlayerHealth = bases.playerHealthPerLevel = 400;
+    bases.playerLowHealthValue = bases.playerLowHealthPerLevel = 100;
+    bases.baseEnemyHealth = 800;
+    bases.enemyLowHealthValue = 200;
+    Build();
+    save.timeLinesData[0].stageBaseLevel = 4;
+    signalBus.Fire<BaseHealthUpgradeSignal>();
+    for (LevelBaseBuilding* base : {&PlayerBase(), &level->EnemyBaseBuilding()}) {
+        const std::vector<Node*> bars = Nodes("HealthBar");
+        const auto own = std::ranges::find_if(bars, [&](const Node* bar) { return bar->IsWithin(base->GetNode()); });
+        ASSERT_NE(own, bars.end());
+        const auto& bar = *(*own)->Find<CustomHealthBar>();
+        const float full = base->StartHealth();
+        const auto settledColor = [&](float share) {
+            base->ApplyDamage(base->Health() - full * share);
+            Run(0.6);
+            return bar.Style().backColor;
+        };
+        const Color normal = settledColor(0.26f);
+        EXPECT_NE(settledColor(0.24f), normal) << full;
+    }
 }
 
 TEST_F(LevelTest, ALevelTornDownInTheThickOfAFightLeavesNothingBehind) {
