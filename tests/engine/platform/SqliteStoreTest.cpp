@@ -193,6 +193,14 @@ TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     store->Flush();
     store->Commit();
     EXPECT_EQ(Surviving("coins"), "2");
+
+    // A frame that meets the lock holds the game up no longer than a stall may last; it tries again later.
+    other.Run("BEGIN IMMEDIATE");
+    store->Set("coins", "3");
+    const auto frame = std::chrono::steady_clock::now();
+    store->Commit();
+    EXPECT_LT(std::chrono::steady_clock::now() - frame, std::chrono::milliseconds(500));
+    other.Run("COMMIT");
 }
 
 } // namespace
