@@ -71,7 +71,8 @@ void DrawList::DrawItem(const Item& item, bool readying) {
     context.RecordInto(readying ? nullptr : item.shown);
     try {
         for (Drawable* drawable : item.node->Drawables())
-            if (drawable->IsEnabled())
+            // Hidden nodes are inactive, so their drawables are all disabled, yet they are what readying is for.
+            if (readying ? drawable->IsEnabledWhenShown() : drawable->IsEnabled())
                 drawable->Draw(context);
     } catch (const std::exception& error) {
         runtime.log.Error("Cannot draw {}: {}", item.node->Path(), error.what());

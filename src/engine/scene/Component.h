@@ -29,6 +29,8 @@ public:
     /// This component's own flag.
     void SetEnabled(bool enabled);
     bool IsEnabled() const { return _enabled; }
+    /// Whether it would be enabled were its node active: what a hidden page readies for its first frame.
+    bool IsEnabledWhenShown() const { return _attached && _flag; }
 
 protected:
     /// Once, just before it is first enabled.

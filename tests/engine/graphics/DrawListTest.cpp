@@ -148,6 +148,25 @@ TEST_F(DrawListTest, WhatIsKeptReadyKeepsItsRastersWhileItOrItsParentIsHidden) {
     }
 }
 
+TEST_F(DrawListTest, WhatIsKeptReadyButNeverShownIsRasterisedAheadOfItsFirstFrame) {
+    Workers workers(1);
+    list.Images().UseWorkers(workers);
+    Node& page = scene.World().AddChild("Page");
+    page.KeepReady(true);
+    page.SetActive(false);
+    AddSquare(page);
+    Frames(3, 1500);
+    ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    Frames(1, 1500);
+    const int readied = list.Images().Rasterisations();
+    EXPECT_EQ(readied, 1);
+
+    page.SetActive(true);
+    Frames(1, 1500);
+    EXPECT_EQ(list.Images().Rasterisations(), readied);
+    EXPECT_GE(Sharpness(), 1.0f);
+}
+
 TEST_F(DrawListTest, APictureFarLargerThanTheScreenGetsNoRasterOfThatSize) {
     AddSquare(scene.World()).GetNode().SetScale(20);
     Frames(3, 1000);
