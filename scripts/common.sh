@@ -1,4 +1,5 @@
 # What ./play, ./check and CI share. Source it from bash.
+# shellcheck shell=bash
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
@@ -69,7 +70,7 @@ job_count() {
 # build PRESET [TARGET]
 build() {
     (
-        cd "$root"
+        cd "$root" || exit
         [[ -f build/$1/build.ninja ]] || cmake --preset "$1"
         cmake --build --preset "$1" -j "$(job_count)" --target "${2:-all}"
     ) >&2

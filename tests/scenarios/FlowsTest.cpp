@@ -191,6 +191,17 @@ TEST_F(Flows, ASoundKeepsItsSourceUntilItsClipHasPlayedAtAnyGameSpeed) {
         Wait(0.2);
         EXPECT_EQ(sounds.IdleSourceCount(), idle) << paused;
     }
+
+    // A lower pitch plays the clip for longer, down to 0.8 of its speed.
+    Game().sharedData.SetPaused(false);
+    constexpr int Copies = 8;
+    for (int i = 0; i < Copies; ++i)
+        sounds.PlaySound(SoundType::sfx_skil_t2_s3, true);
+    Wait(length * 1.05);
+    EXPECT_LT(sounds.IdleSourceCount(), idle);
+    EXPECT_GT(sounds.IdleSourceCount(), idle - Copies);
+    Wait(length / 0.8 - length * 1.05 + 0.1);
+    EXPECT_EQ(sounds.IdleSourceCount(), idle);
 }
 
 TEST_F(Flows, ATuneNeverFollowsItself) {

@@ -31,15 +31,37 @@ def notes(header, voice):
     return played
 
 
-def pitch_classes(name):
-    """For every sixteenth note of a score that sounds, which of the twelve pitch classes sound."""
+def voices(name):
+    """For every sixteenth note of a score, which of the twelve pitch classes each of its pitched voices sounds."""
     text = (SCORES / f"{name}.abc").read_text()
     header = text[: text.index("\nV:") + 1]
-    played = [note for _, _, voice in VOICE.findall(text) for note in notes(header, voice)]
-    sounding = np.zeros((int(max(end for _, end, _ in played) / STEP) + 1, 12), bool)
-    for start, end, pitch in played:
-        sounding[int(start / STEP) : max(int(end / STEP), int(start / STEP) + 1), pitch % 12] = True
+    played = [notes(header, voice) for _, _, voice in VOICE.findall(text)]
+    played = [voice for voice in played if voice]
+    length = int(max(end for voice in played for _, end, _ in voice) / STEP) + 1
+    sounding = np.zeros((len(played), length, 12), bool)
+    for index, voice in enumerate(played):
+        for start, end, pitch in voice:
+            sounding[index, int(start / STEP) : max(int(end / STEP), int(start / STEP) + 1), pitch % 12] = True
+    lowest = min(range(len(played)), key=lambda index: np.mean([pitch for _, _, pitch in played[index]]))
+    return sounding, lowest
+
+
+def pitch_classes(name):
+    """For every sixteenth note of a score that sounds, which of the twelve pitch classes sound."""
+    sounding = voices(name)[0].any(axis=0)
     return sounding[sounding.any(axis=1)]
+
+
+def longest_bass_rub(name):
+    """Quarter notes of the longest stretch in which the bass is a semitone from the tune, the score's first voice."""
+    sounding, lowest = voices(name)
+    bass = sounding[lowest]
+    rubbing = (sounding[0] & (np.roll(bass, 1, axis=1) | np.roll(bass, -1, axis=1))).any(axis=1)
+    longest = run = 0
+    for step in rubbing:
+        run = run + 1 if step else 0
+        longest = max(longest, run)
+    return longest * STEP
 
 
 def rubs(over, under):

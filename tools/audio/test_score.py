@@ -30,10 +30,10 @@ class ChordTest(unittest.TestCase):
                 with self.subTest(chord=root + kind):
                     self.assertEqual(chord_steps(root + kind), steps)
 
-    def test_unknown_names_are_refused(self):
+    def test_unknown_names_are_refused_when_rendering(self):
         for name in ("Eadd9", "Esus", "Ebogus", "H7", "C/X"):
-            with self.subTest(chord=name), self.assertRaises(ValueError):
-                check_chords(f'"{name}"z4 |')
+            with self.subTest(chord=name), tempfile.TemporaryDirectory() as folder, self.assertRaises(ValueError):
+                notate(HEADER, f'"{name}"z4 |]', Path(folder) / "chord.mid")
 
     def test_bass_notes_and_plain_chords_pass(self):
         check_chords('"Am"z4 | "G/B"z4 | "F#dim"z4 | "Bb7"z4 |')

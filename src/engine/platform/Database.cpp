@@ -21,7 +21,7 @@ Database::Database(const std::filesystem::path& file) : _connection(nullptr, sql
     _connection.reset(connection);
     Check(result);
     if (IsReadOnly())
-        throw Error("the file is read-only", false, false);
+        throw Error("the file is read-only", Cause::Other);
 }
 
 void Database::Run(const char* sql, std::initializer_list<std::string_view> arguments, const RowReader& readRow) {
@@ -79,5 +79,5 @@ void Database::Check(int result) const {
     if (cause != 0)
         message += fmt::format(" ({})", std::generic_category().message(cause));
     const bool full = result == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
-    throw Error(message.c_str(), damage, full);
+    throw Error(message.c_str(), damage ? Cause::Damage : full ? Cause::NoRoom : Cause::Other);
 }

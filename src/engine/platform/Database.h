@@ -14,14 +14,17 @@ struct sqlite3;
 /// A connection to an SQLite file in which every value is a text. Whatever fails throws a `Database::Error`.
 class Database {
 public:
-    struct Error : std::runtime_error {
-        Error(const char* message, bool isDamage, bool isFull)
-            : std::runtime_error(message), damage(isDamage), full(isFull) {}
-
+    enum class Cause {
+        Other,
         /// The fault is in what the file holds, not in the disk or the permissions.
-        bool damage;
+        Damage,
         /// The disk had no room for what was written.
-        bool full;
+        NoRoom,
+    };
+    struct Error : std::runtime_error {
+        Error(const char* message, Cause why) : std::runtime_error(message), cause(why) {}
+
+        Cause cause;
     };
     using RowReader = std::function<void(std::span<const std::string_view>)>;
 

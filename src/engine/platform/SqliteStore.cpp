@@ -31,7 +31,7 @@ void SqliteStore::Open() {
     try {
         Load();
     } catch (const Database::Error& error) {
-        if (!error.damage)
+        if (error.cause != Database::Cause::Damage)
             throw;
         MoveAside(error.what());
         Load();
@@ -44,10 +44,10 @@ void SqliteStore::Load() {
     _database->SetBusyTimeout(FlushWait);
     _database->Run("PRAGMA integrity_check", {}, [](auto row) {
         if (row[0] != "ok")
-            throw Database::Error("it fails the integrity check", true, false);
+            throw Database::Error("it fails the integrity check", Database::Cause::Damage);
     });
     if (_database->IsReadOnly())
-        throw Database::Error("its header forbids writing", true, false);
+        throw Database::Error("its header forbids writing", Database::Cause::Damage);
     // The size of a page can only be chosen before the log is.
     _database->Run(fmt::format("PRAGMA page_size = {}", PageBytes).c_str());
     _database->Run("PRAGMA journal_mode = WAL");
@@ -115,7 +115,7 @@ void SqliteStore::WriteChanges() {
     try {
         WriteChangedKeys();
     } catch (const Database::Error& error) {
-        if (!error.full)
+        if (error.cause != Database::Cause::NoRoom)
             throw;
         // What fills the disk may be the log itself. Folded into the file and cut off, it makes room.
         _database->Run("PRAGMA wal_checkpoint(TRUNCATE)");

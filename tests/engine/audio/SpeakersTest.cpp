@@ -1,5 +1,7 @@
 #include "engine/audio/Speakers.h"
 
+#include "tests/engine/platform/EnvironmentVariable.h"
+
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -9,8 +11,7 @@ using testing::HasSubstr;
 
 // An empty configuration gives the sound library no device to open, whatever the machine has.
 TEST(SpeakersTest, WithoutADeviceSayOnceAndQuietlyThatTheGamePlaysSilently) {
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
-    setenv("ALSA_CONFIG_PATH", "/dev/null", 1);
+    const EnvironmentVariable driver("SDL_AUDIODRIVER", "alsa"), configuration("ALSA_CONFIG_PATH", "/dev/null");
     Log log;
     std::vector<std::string> lines;
     const Subscription listening =
@@ -27,6 +28,4 @@ TEST(SpeakersTest, WithoutADeviceSayOnceAndQuietlyThatTheGamePlaysSilently) {
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_THAT(lines, ElementsAre(HasSubstr("no sound device")));
-    unsetenv("ALSA_CONFIG_PATH");
-    unsetenv("SDL_AUDIODRIVER");
 }

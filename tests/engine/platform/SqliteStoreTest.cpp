@@ -167,7 +167,7 @@ TEST(SqliteStoreOnASmallDisk, SavesAgainAsSoonAsTheTextFits) {
     EXPECT_EQ(SqliteStore(disk.Path(), log).Get("save"), last);
 }
 
-// A backup that reads the file while the game writes it, then another copy that keeps it to itself.
+// Another program that writes to the file for half a second, then one that keeps it longer than a flush waits.
 TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     Database other(file);
     other.Run("BEGIN IMMEDIATE");
@@ -193,6 +193,14 @@ TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     store->Flush();
     store->Commit();
     EXPECT_EQ(Surviving("coins"), "2");
+
+    // A frame that meets the lock holds the game up no longer than a stall may last; it tries again later.
+    other.Run("BEGIN IMMEDIATE");
+    store->Set("coins", "3");
+    const auto frame = std::chrono::steady_clock::now();
+    store->Commit();
+    EXPECT_LT(std::chrono::steady_clock::now() - frame, std::chrono::milliseconds(500));
+    other.Run("COMMIT");
 }
 
 } // namespace
