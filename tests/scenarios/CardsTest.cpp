@@ -1,4 +1,5 @@
 #include "game/core/SaveRecords.h"
+#include "game/signals/RefreshSignals.h"
 #include "game/signals/ScreenSignals.h"
 #include "tests/scenarios/Scenario.h"
 
@@ -55,11 +56,25 @@ TEST_F(Cards, ACardIsBoughtEquippedAndUpgradedThroughItsSlot) {
     EXPECT_TRUE(Player().IsVisible("CardSlot0/ChosenOutlineImage"));
 }
 
-TEST_F(Cards, TheBaseRepairWritesItsUnitOnce) {
-    Open([](SaveData& save) { save.cardsData[4].isPurchased = true; });
-    Tap("Card4/CardChoseButton");
-    EXPECT_EQ(Player().Text("BeforeUpgradeProfitLabel"), "+0.5%");
-    EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), "+1%");
+/// The base repair's value brings its own sign, which is written once, and as the language writes it.
+TEST_F(Cards, TheEffectPairWritesThePercentSignAsTheLanguageDoes) {
+    Open([](SaveData& save) {
+        save.cardsData[1].isPurchased = true;
+        save.cardsData[4].isPurchased = true;
+    });
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        {"English", "Card1", "+3%", "+6%"},
+        {"English", "Card4", "+0.5%", "+1%"},
+        {"French", "Card1", "+3\u00A0%", "+6\u00A0%"},
+        {"French", "Card4", "+0.5\u00A0%", "+1\u00A0%"},
+        {"German", "Card4", "+0.5%", "+1%"}};
+    for (const auto& [language, card, before, after] : cases) {
+        Game().localization.SetLanguage(language);
+        Fire<LocalizationChangedSignal>();
+        Tap(std::string(card) + "/CardChoseButton");
+        EXPECT_EQ(Player().Text("BeforeUpgradeProfitLabel"), before) << language << " " << card;
+        EXPECT_EQ(Player().Text("AfterUpgradeProfitLabel"), after) << language << " " << card;
+    }
 }
 
 TEST_F(Cards, OnTheShortestScreenThePicturesAreLargeAndClearOfTheBadges) {

@@ -1,5 +1,6 @@
 #!/usr/bin/python3
 """Decodes the committed clips, prints their measurements and fails if one breaks a rule."""
+import itertools
 import json
 import subprocess
 import sys
@@ -10,6 +11,7 @@ import harmony
 import meter
 import score
 from catalogue import AMBIENCE, ASSETS, BATTLE, CATALOGUE, GROUPS, INTERFACE, MUSIC, SKILLS
+from recipes.battle import THUDS
 from synth import RATE, dice, gain, mix, samples
 
 HIGHEST_PEAK = -0.5  # dB
@@ -24,6 +26,8 @@ MOST_LIMITING = 3  # dB that the mixer's limiter may have to take off a peak
 MOST_RUB = 0.5  # of a tune's time in which the victory call is a semitone from one of its notes
 FANFARE_ALONE = 12  # dB between the battle's fanfare and the opening of any tune under it
 MOST_PHONE_LOSS = 6  # dB, so that an effect is not all bass that a phone leaves out and headphones boom with
+THUDS_APART = 4.5  # dB between the phone-band spectra of two thuds that swell and fade alike
+ALIKE_IN_TIME = 0.6  # correlation of loudness envelopes above which two thuds are heard as one shape
 LARGEST_TOTAL = 12_000_000  # bytes
 FASTEST_GAME = 1.5  # times real time, under the speed boost
 
@@ -93,6 +97,16 @@ def crowded_fight(played, seed):
     return mix(*layers)
 
 
+def nearest_thuds(clips):
+    """Of the thuds in `clips` (by name) that swell and fade alike, the two whose spectra are nearest on a phone.
+
+    Returns their distance in dB and their names; two thuds alike in both colour and shape are heard as one.
+    """
+    pairs = itertools.combinations(sorted(clips), 2)
+    shaped_alike = [pair for pair in pairs if meter.envelope_correlation(*map(clips.get, pair)) > ALIKE_IN_TIME]
+    return min(((meter.spectral_distance(*map(clips.get, pair)), pair) for pair in shaped_alike), default=(np.inf, ()))
+
+
 def shortest_wave_gap():
     """Seconds of real time between two waves that do not come at once, at the fastest game speed."""
     timelines = (json.loads(path.read_text()) for path in (ASSETS / "data" / "timelines").glob("*.json"))
@@ -118,6 +132,9 @@ def overall_readings(played, by_type):
     fights = (crowded_fight(played, seed) for seed in range(len(played[SKILLS.key])))
     yield "peak of a crowded fight, dB", max(map(meter.peak, fights)), -20, MOST_LIMITING
     yield "wave call into the next wave, s", len(by_type["EnemySpawn"]) / RATE - shortest_wave_gap(), -np.inf, 0
+    thuds = {recipe.__name__: by_type[kind] for kind, recipe in BATTLE.recipes.items() if recipe in THUDS}
+    distance, pair = nearest_thuds(thuds)
+    yield f"nearest thuds {'/'.join(pair)}, dB", distance, THUDS_APART, np.inf
     yield "files without a row", len(files) - sum(map(len, played.values())), 0, 0
     yield "total megabytes", sum(path.stat().st_size for path in files) / 1e6, 0, LARGEST_TOTAL / 1e6
 

@@ -55,3 +55,34 @@ def average(signal, speaker=phone):
 def phone_loss(signal):
     """How much quieter a sound's loudest moment is through a phone's speaker than through a wide one."""
     return loudest(signal, speaker=wide) - loudest(signal)
+
+
+def phone_bands(signal):
+    """Levels in dB of the thirds of an octave a phone's speaker plays, 0.7 to 11 kHz, around their mean."""
+    mono = signal.reshape(len(signal), -1).mean(axis=1)
+    hertz = np.fft.rfftfreq(len(mono), 1 / RATE)
+    power = np.abs(np.fft.rfft(mono) * phone(hertz)) ** 2
+    edges = 700 * 2 ** (np.arange(13) / 3)  # twelve bands, up to 11.2 kHz
+    bands = [power[(hertz >= low) & (hertz < high)].sum() for low, high in zip(edges, edges[1:])]
+    levels = 10 * np.log10(np.maximum(bands, 1e-12))
+    return levels - levels.mean()
+
+
+def spectral_distance(one, other):
+    """The root mean square of two sounds' differences in dB over the phone's bands, loudness set aside."""
+    return float(np.sqrt(np.mean((phone_bands(one) - phone_bands(other)) ** 2)))
+
+
+def envelope(signal, step=0.005):
+    """How loud a sound is heard through a phone, every `step` seconds from its start."""
+    power = heard_power(signal)
+    width = samples(step)
+    return np.sqrt(np.add.reduceat(power, np.arange(0, len(power), width)) / width)
+
+
+def envelope_correlation(one, other):
+    """1 when two sounds swell and fade alike from their starts, 0 when their shapes in time share nothing."""
+    shapes = [envelope(one), envelope(other)]
+    length = max(map(len, shapes))
+    padded = [np.pad(shape, (0, length - len(shape))) for shape in shapes]
+    return float(np.corrcoef(*padded)[0, 1])

@@ -37,7 +37,8 @@ public:
     float SecondsLeft() const {
         return static_cast<float>(_wait) / Rate + (_voice->clip.Length() - static_cast<float>(_played)) / _voice->pitch;
     }
-    bool HasEnded() const { return _drained || (_voice->stopped && _gain == 0); }
+    /// One stopped before it was heard ends at once, and one stopped while heard once it has faded out.
+    bool HasEnded() const { return _drained || (_voice->stopped && (!_stream || _gain == 0)); }
     /// Of the copies of its clip that sound at once, each is this much softer.
     void SetCrowd(float crowd) {
         _crowd = crowd;
@@ -48,7 +49,7 @@ public:
 
     void AddTo(std::span<Vec2> frames) {
         frames = frames.subspan(Await(frames.size()));
-        if (frames.empty())
+        if (frames.empty() || (!_stream && _voice->stopped))
             return;
         if (!_stream)
             _stream.emplace(_voice->clip.File());

@@ -47,6 +47,9 @@ public:
     void SetFillAmount(float amount) { _fillAmount = std::clamp(amount, 0.0f, 1.0f); }
     void SetFillMethod(FillMethod method) { _fillMethod = method; }
 
+    /// Drawn as a frame with kept corners: a box, a pill or a sheet that what lies on it should stay inside.
+    bool IsFrame() const { return _slice.border > 0; }
+
     void Draw(DrawContext& context) override;
 
 private:

@@ -3,7 +3,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/graphics/DrawContext.h"
 #include "engine/scene/Scene.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/TouchTarget.h"
+
+#include <algorithm>
 
 Label::Label(Node& node, std::string text, const TextStyle& style)
     : Drawable(node), _text(std::move(text)), _style(style) {}
@@ -22,18 +25,35 @@ void Label::SetStyle(const TextStyle& style) {
 
 namespace {
 
-const Node* ControlAround(const Node& node) {
-    for (const Node* at = &node; at; at = at->Parent())
-        if (const auto* target = at->Find<TouchTarget>(); target && target->IsControl())
-            return at;
-    return nullptr;
-}
-
 bool Encloses(const Rect& outer, const Rect& inner) {
     // Half a canvas unit, for the rounding of transforms.
     constexpr float Slack = 0.5f;
     return glm::all(glm::greaterThanEqual(inner.min, outer.min - Slack)) &&
            glm::all(glm::lessThanEqual(inner.max, outer.max + Slack));
+}
+
+bool IsFrame(const Node& node) {
+    const auto* image = node.Find<Image>();
+    return image && image->IsFrame();
+}
+
+/// A button or a field, a framed box, or a node with a frame that fills it among its children, as a banner's band.
+bool IsControlOrFrame(const Node& node) {
+    if (const auto* target = node.Find<TouchTarget>(); target && target->IsControl())
+        return true;
+    if (IsFrame(node))
+        return true;
+    return std::ranges::any_of(node.Children(), [&](const Node* child) {
+        return IsFrame(*child) && Encloses(child->GlobalRect(), node.GlobalRect());
+    });
+}
+
+/// The nearest button, field, box or pill at or above the label's node.
+const Node* ControlAround(const Node& node) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (IsControlOrFrame(*at))
+            return at;
+    return nullptr;
 }
 
 } // namespace

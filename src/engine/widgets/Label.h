@@ -21,8 +21,9 @@ public:
     /// The alpha also fades the outline and the sprites.
     void SetColor(Color color) { _style.color = color; }
 
-    /// False when the text leaves its rectangle even at the smallest size, or when that rectangle leaves the control
-    /// that the label is part of: the nearest button or field at or above its node.
+    /// False when the text leaves its rectangle even at the smallest size, or when that rectangle leaves what the
+    /// label is written on: the nearest button, field or framed box (a pill, a badge, a popup's sheet) at or above
+    /// its node.
     bool Fits() const;
     /// Only whether the text stays in the label's own rectangle.
     bool TextFits() const { return Layout().fits; }

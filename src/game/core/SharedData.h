@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/content/LanguageType.h"
 #include "game/content/LevelTimeLinesDataSO.h"
 #include "game/content/SkillsDataSO.h"
 #include "game/core/SaveData.h"
@@ -126,8 +127,9 @@ public:
     int GetUpgradeCost(CardType type) const;
     /// A multiplier, a probability or a share of the base's health, by type; 0 unless the card is equipped.
     float GetCurrentCardProfit(CardType type) const;
-    /// In percent. Only the text of `BaseRepair` brings its own sign.
-    static std::string GetCardProfitAtLevelString(CardType type, int level);
+    /// In percent, with the number written alike in every language. Only the text of `BaseRepair` brings its own sign,
+    /// as the language writes it.
+    static std::string GetCardProfitAtLevelString(CardType type, int level, LanguageType language);
     std::string GetCardDescription(CardType type) const;
     /// The icon's address.
     const std::string& GetCardBattleBarSprite(CardType type) const;

@@ -166,15 +166,16 @@ float SharedData::GetCurrentCardProfit(CardType type) const {
     return type == CritChance || type == DodgeChance || type == BaseRepair ? effect : 1 + effect;
 }
 
-std::string SharedData::GetCardProfitAtLevelString(CardType type, int level) {
+std::string SharedData::GetCardProfitAtLevelString(CardType type, int level, LanguageType language) {
     if (type == CardType::None)
         return "0";
-    return fmt::format("{:.7g}{}", CardEffect(type, level) * 100, type == CardType::BaseRepair ? "%" : "");
+    return fmt::format("{:.7g}{}", CardEffect(type, level) * 100,
+                       type == CardType::BaseRepair ? PercentSign(language) : "");
 }
 
 std::string SharedData::GetCardDescription(CardType type) const {
     return _localization.Localize(_content.cards.GetCardData(type).subTitleLocalizationKey,
-                                  GetCardProfitAtLevelString(type, GetCardLevel(type)));
+                                  GetCardProfitAtLevelString(type, GetCardLevel(type), LanguageOf(_localization)));
 }
 
 const std::string& SharedData::GetCardBattleBarSprite(CardType type) const {

@@ -1,6 +1,5 @@
 #include "game/ui/View.h"
 
-#include "engine/base/Enum.h"
 #include "game/core/SaveLoadService.h"
 #include "game/core/SharedData.h"
 #include "game/guidance/tutorial/TutorialTarget.h"
@@ -15,7 +14,7 @@ void View::WriteSave() const {
 }
 
 LanguageType View::Language() const {
-    return ParseEnum<LanguageType>(_services.localization.Language()).value_or(LanguageType::English);
+    return LanguageOf(_services.localization);
 }
 
 void View::PlaySound(SoundType sound) const {

@@ -143,6 +143,18 @@ TEST_F(MixerTest, EachVoiceBeginsAsFarFromTheOthersAsTheClockPutsIt) {
         EXPECT_NEAR(onsets[i] - onsets[0], asked[i] - asked[0], Mixer::Rate / 60.0 + 4) << i;
 }
 
+TEST_F(MixerTest, AVoiceStoppedBeforeItsMomentIsNeverHeard) {
+    Mixer device(2048);
+    target = &device;
+    auto voice = std::make_shared<Voice>();
+    voice->clip = tone;
+    device.Add(voice);
+    // Still within the device's lead, so it has yet to begin.
+    Listen(0.01f);
+    voice->stopped = true;
+    EXPECT_EQ(Listen(0.2f), 0);
+}
+
 TEST_F(MixerTest, CopiesOfOneClipThatSoundAtOnceAreEachSofter) {
     for (const auto& [same, peak] : {std::pair{true, 0.4f * std::sqrt(2.0f)}, {false, 0.8f}}) {
         Start(tone, 0.5f);

@@ -32,6 +32,12 @@ protected:
         }
     }
 
+    /// Gives the cache a worker that stays busy until `go` is set, so what it orders cannot arrive before then.
+    void UseHeldWorker(Workers& workers, std::promise<void>& go) {
+        list.Images().UseWorkers(workers);
+        workers.Run([held = go.get_future()] { held.wait(); });
+    }
+
     /// Texels for each pixel across the first quad.
     float Sharpness() const {
         const DrawList::Vertex &left = list.Vertices().at(0), &right = list.Vertices().at(1);
@@ -94,9 +100,8 @@ TEST_F(DrawListTest, WarmedUpArtIsReadyMuchLater) {
 
 TEST_F(DrawListTest, ADraftStandsInForALargePictureUntilAWorkerHasMadeIt) {
     Workers workers(1);
-    list.Images().UseWorkers(workers);
     std::promise<void> go;
-    workers.Run([held = go.get_future()] { held.wait(); });
+    UseHeldWorker(workers, go);
     AddSquare(scene.World());
     Frames(3, 1500);
     EXPECT_EQ(list.Quads(), 1);
@@ -111,10 +116,8 @@ TEST_F(DrawListTest, ADraftStandsInForALargePictureUntilAWorkerHasMadeIt) {
 
 TEST_F(DrawListTest, WhatACoverHidesIsMadeByTheWorkersAndShownSharpWhenItLifts) {
     Workers workers(1);
-    list.Images().UseWorkers(workers);
-    // Holding the worker keeps its raster out of these frames, so none of them can have made one.
     std::promise<void> go;
-    workers.Run([held = go.get_future()] { held.wait(); });
+    UseHeldWorker(workers, go);
     AddSquare(scene.World());
     Node& cover = scene.Canvas().Create<Cover>("Cover", Fill()).GetNode();
     Frames(3);

@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
 #include "tests/engine/widgets/WidgetTest.h"
 
 namespace {
@@ -30,6 +31,27 @@ INSTANTIATE_TEST_SUITE_P(Boxes, LabelFit,
                                          Case{"BelowTheButton", Centered({0, -60}, {100, 30}), true, false},
                                          Case{"WideWithoutAControl", Centered({0, 0}, {300, 40}), false, true}),
                          [](const auto& info) { return std::string(info.param.what); });
+
+TEST_F(WidgetTest, ALabelWiderThanThePillItIsWrittenOnDoesNotFit) {
+    canvas.SetSize({750, 750});
+    auto& pill = canvas.Create<Image>("Pill", Centered({0, 0}, {120, 40}), Picture{}, NineSlice{12});
+    const auto& inside = pill.GetNode().Create<Label>("Inside", Fill(6, 0, 6, 0), "9", TextStyle{.size = 26});
+    const auto& wider = pill.GetNode().Create<Label>("Wider", Fill(-20, 0, -20, 0), "9", TextStyle{.size = 26});
+    EXPECT_TRUE(inside.Fits());
+    EXPECT_FALSE(wider.Fits());
+}
+
+TEST_F(WidgetTest, ALabelBesideTheBandUnderItCountsTheBandAsItsFrame) {
+    canvas.SetSize({750, 750});
+    auto& sheet = canvas.Create<Image>("Sheet", Centered({0, 0}, {400, 400}), Picture{}, NineSlice{12});
+    // A banner across the sheet's top edge, as the popups' titles sit.
+    Node& banner = sheet.GetNode().AddChild("Banner", At(Anchor::Top, {0, 20}, {200, 60}));
+    banner.Create<Image>("Band", Fill(), Picture{}, NineSlice{12});
+    const auto& title = banner.Create<Label>("Title", Fill(10, 0, 10, 0), "9", TextStyle{.size = 26});
+    const auto& wider = banner.Create<Label>("Wider", Fill(-10, 0, -10, 0), "9", TextStyle{.size = 26});
+    EXPECT_TRUE(title.Fits());
+    EXPECT_FALSE(wider.Fits());
+}
 
 TEST_F(WidgetTest, ALabelTooLongForItsBoxDoesNotFit) {
     auto& button = canvas.Create<Button>("Button", Centered({0, 0}, {108, 108}));

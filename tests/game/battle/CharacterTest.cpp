@@ -204,8 +204,8 @@ TEST_F(CharacterTest, ACrowdOnOneSpotIsDrawnApart) {
     }
 }
 
-/// A dense crowd of every kind, all hurt a little, shows most bars clear of the others.
-TEST_F(CharacterTest, ACrowdsBarsSeldomCoverEachOther) {
+/// A dense crowd of every kind, all hurt a little, shows its bars clear of each other and of the faces around them.
+TEST_F(CharacterTest, ACrowdsBarsSeldomCoverEachOtherOrAHead) {
     constexpr int Heavy = 2;
     std::vector<CharacterController*> crowd;
     for (const auto& [id, count] : {std::pair{Melee, 8}, {Ranged, 5}, {Heavy, 3}})
@@ -217,12 +217,24 @@ TEST_F(CharacterTest, ACrowdsBarsSeldomCoverEachOther) {
     Run(0.1);
 
     const auto barOf = [](const CharacterController* unit) { return unit->View().HealthBar().GetNode().GlobalRect(); };
-    int overlaps = 0;
-    for (auto unit = crowd.begin(); unit != crowd.end(); ++unit)
-        for (auto other = crowd.begin(); other != unit; ++other)
-            overlaps += !barOf(*unit).Intersection(barOf(*other)).IsEmpty();
-    // Of its 120 pairs, wide bars covered each other in 31.
-    EXPECT_LE(overlaps, std::ssize(crowd));
+    // The face: the top of the art, as wide as a head.
+    const auto headOf = [](const CharacterController* unit) {
+        const Vec2 top = unit->View().DrawnPosition() + Vec2{0, unit->View().Look().height};
+        return Rect{top - Vec2{0.2f, 0.35f}, top + Vec2{0.2f, 0}};
+    };
+    int barsOnBars = 0;
+    int barsOnHeads = 0;
+    for (auto unit = crowd.begin(); unit != crowd.end(); ++unit) {
+        for (auto other = crowd.begin(); other != crowd.end(); ++other) {
+            if (other == unit)
+                continue;
+            barsOnBars += other < unit && !barOf(*unit).Intersection(barOf(*other)).IsEmpty();
+            barsOnHeads += !barOf(*unit).Intersection(headOf(*other)).IsEmpty();
+        }
+    }
+    // Of its 120 pairs, wide bars covered each other in 31; bars that stood high lay on 16 of the 240 faces of others.
+    EXPECT_LE(barsOnBars, 13);
+    EXPECT_LE(barsOnHeads, 4);
 }
 
 TEST_F(CharacterTest, AShotOutlivesItsShooterAndIsUsedAgain) {

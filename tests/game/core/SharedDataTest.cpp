@@ -90,8 +90,9 @@ TEST_F(SharedDataTest, CardsWorkOnlyInASlotAndPrintCleanly) {
     EXPECT_FLOAT_EQ(sharedData.GetCurrentCardProfit(CardType::BaseRepair), 0.005f);
     EXPECT_THAT(sharedData.GetCardDescription(CardType::Damage), testing::HasSubstr(" 15%"));
     for (int level = 0; level <= 10; ++level) {
-        EXPECT_EQ(SharedData::GetCardProfitAtLevelString(CardType::HP, level), fmt::to_string(3 * (level + 1)));
-        EXPECT_EQ(SharedData::GetCardProfitAtLevelString(CardType::BaseRepair, level),
+        EXPECT_EQ(SharedData::GetCardProfitAtLevelString(CardType::HP, level, LanguageType::English),
+                  fmt::to_string(3 * (level + 1)));
+        EXPECT_EQ(SharedData::GetCardProfitAtLevelString(CardType::BaseRepair, level, LanguageType::English),
                   fmt::format("{:g}%", 0.5 * (level + 1)));
     }
 }

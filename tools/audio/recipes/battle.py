@@ -10,12 +10,13 @@ def punch():
 
 
 def punch_quick():
-    return mix(0.7 * thump(0.1, 230), burst(0.08, 900, 4200))
+    snap = burst(0.025, 3000, 8000)
+    return mix(0.6 * thump(0.09, 240), 0.5 * burst(0.06, 900, 2000), 1.8 * snap)
 
 
 def punch_heavy():
-    slap = burst(0.03, 1500, 3800)
-    return mix(drive(mix(thump(0.24, 110), burst(0.14, 250, 1500), 0.3 * crackle(0.05, 5)), 2), 2.4 * slap)
+    smack = struck(resonate(noise(0.2, 300, 2500), 850, 2), fall=3)
+    return mix(drive(mix(thump(0.26, 105), burst(0.14, 250, 1500)), 2), 2.2 * smack)
 
 
 def punch_armoured():
@@ -29,12 +30,14 @@ def club():
 
 
 def club_heavy():
-    splinters = crackle(0.14, 16)
-    return mix(knock(0.24, 205), 0.8 * thump(0.22, 105), 0.5 * burst(0.1, 300, 1600), 2 * splinters)
+    trunk = ring(0.2, 980, WOOD)
+    splinters = crackle(0.14, 10)
+    return mix(knock(0.24, 205), 0.8 * thump(0.22, 105), 0.5 * burst(0.1, 300, 1600), 1.6 * trunk, splinters)
 
 
 def stone():
-    return mix(knock(0.1, 680, STONE), 0.6 * thump(0.11, 170), (0.04, 0.3 * rubble(0.14, 5, (900, 1900))))
+    crack = ring(0.05, 2300, STONE)
+    return mix(knock(0.1, 680, STONE), 0.6 * thump(0.11, 170), 1.3 * crack, (0.03, 0.8 * rubble(0.22, 8, (1800, 3600))))
 
 
 def sword():
@@ -154,13 +157,14 @@ def water():
 
 
 def land_soft():
-    grit = struck(noise(0.1, 1200, 3500) * (1 + noise(0.1, 40, 200)), fall=4)
-    return mix(thump(0.13, 135), 0.8 * burst(0.12, 200, 1100), (0.11, 0.3 * thump(0.07, 170)), 2 * grit)
+    settling = shape(noise(0.22, 2500, 7000) * (1 + noise(0.22, 40, 200)), [0.3, 1, 0.6, 0.2, 0])
+    return mix(thump(0.13, 135), 0.8 * burst(0.12, 200, 1100), (0.11, 0.3 * thump(0.07, 170)), (0.03, 1.4 * settling))
 
 
 def land_arrow():
-    quiver = struck(sine(0.2, 340) * pulses(0.2, 42, 2), fall=3)
-    return mix(knock(0.06, 620), 0.6 * burst(0.04, 900, 4000), 0.5 * quiver)
+    quiver = struck(resonate(saw(0.22, 340), 1100, 4) * pulses(0.22, 42, 2), fall=2.5)
+    tip = burst(0.02, 5000, 10000)
+    return mix(knock(0.06, 620), 0.6 * burst(0.04, 900, 4000), 0.9 * quiver, 2 * tip)
 
 
 def land_heavy():
@@ -177,7 +181,7 @@ def land_rocket():
 
 
 def land_muffled():
-    puff = whoosh(0.08, [2200, 1100], (1, 0.4, 0), sharpness=3)
+    puff = whoosh(0.14, [1300, 750], (1, 0.6, 0.2, 0), sharpness=3)
     return mix(drive(mix(thump(0.16, 125), 1.3 * burst(0.17, 150, 650)), 2), 1.2 * puff)
 
 
@@ -227,3 +231,20 @@ RECIPES = {
     "sfx_battle_drop_shot_deaf": land_muffled,
     "sfx_battle_drop_fire": land_fire,
 }
+
+# The blows and landings a crowd plays most; on a phone each must still be told from the others.
+THUDS = (
+    punch,
+    punch_quick,
+    punch_heavy,
+    punch_armoured,
+    club,
+    club_heavy,
+    stone,
+    mech,
+    land_soft,
+    land_arrow,
+    land_heavy,
+    land_bolt,
+    land_muffled,
+)

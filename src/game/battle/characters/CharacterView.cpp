@@ -14,7 +14,8 @@ namespace {
 
 /// Slim, so that the bars of a crowd keep clear of each other.
 constexpr HealthBarSettings Bar{.size = {64, 15}, .frameWidth = 3, .barDisappearDelay = 2};
-constexpr float BarsAboveHead = 0.22f;
+/// World units: just clear of the unit's own head, and under the faces of the row behind it.
+constexpr float BarsAboveHead = 0.14f;
 
 /// A unit starts in the depth of the doorway, small enough to pass under the lintel, and has its full size outside.
 constexpr float DoorHeight = 1.55f;

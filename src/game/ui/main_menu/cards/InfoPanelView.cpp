@@ -8,11 +8,12 @@
 
 namespace {
 
-/// "+3%". The texts of the cards put "%" after the number, except that of the base repair, whose value brings its own.
-std::string EffectWithUnit(CardType type, int level) {
-    std::string effect = "+" + SharedData::GetCardProfitAtLevelString(type, level);
-    if (!effect.ends_with('%'))
-        effect += '%';
+/// "+3%", or "+3 %" in French. The texts of the cards put the sign after the number, except that of the base repair,
+/// whose value brings its own.
+std::string EffectWithUnit(CardType type, int level, LanguageType language) {
+    std::string effect = "+" + SharedData::GetCardProfitAtLevelString(type, level, language);
+    if (type != CardType::BaseRepair)
+        effect += PercentSign(language);
     return effect;
 }
 
@@ -59,8 +60,8 @@ void InfoPanelView::ShowPurchased(const CardsData& card, const CardSaveData& rec
         return;
     }
 
-    _beforeUpgradeProfitLabel->SetText(EffectWithUnit(card.cardType, record.level));
-    _afterUpgradeProfitLabel->SetText(EffectWithUnit(card.cardType, record.level + 1));
+    _beforeUpgradeProfitLabel->SetText(EffectWithUnit(card.cardType, record.level, Language()));
+    _afterUpgradeProfitLabel->SetText(EffectWithUnit(card.cardType, record.level + 1, Language()));
     _currentLevelLabel->SetText(Localize("cards.level", record.level + 1));
     const int cost = shared.GetUpgradeCost(card.cardType);
     _upgradeButton->SetPrice(WithEmoji(Emoji::Crystal, cost), Save().crystals >= cost);
