@@ -11,9 +11,9 @@ constexpr int CommitsBetweenRetries = 60;
 constexpr int PageBytes = 4096;
 constexpr int LogPages = 128;
 constexpr int LogBytes = LogPages * PageBytes;
-/// How long a commit waits for another process, such as a backup, to let go of the file. A frame waits little,
-/// since it tries again a second later; a flush, at quitting or going to the background, is the last chance.
-constexpr std::chrono::milliseconds FrameWait(100);
+/// How long a commit waits for another process, such as a backup, to let go of the file. A frame does not wait at
+/// all, since it tries again a second later; a flush, at quitting or going to the background, is the last chance.
+constexpr std::chrono::milliseconds FrameWait(0);
 constexpr std::chrono::milliseconds FlushWait(2000);
 
 } // namespace

@@ -203,4 +203,21 @@ TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     other.Run("COMMIT");
 }
 
+TEST_F(SqliteStoreTest, AFrameNeverWaitsForAnotherProcess) {
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    auto longest = std::chrono::steady_clock::duration::zero();
+    for (int frame = 0; frame < 150; ++frame) {
+        store->Set("save", NextSave());
+        const auto start = std::chrono::steady_clock::now();
+        store->Commit();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(50));
+    other.Run("COMMIT");
+    for (int frame = 0; frame < 60; ++frame)
+        store->Commit();
+    EXPECT_EQ(Surviving("save"), store->Get("save"));
+}
+
 } // namespace
