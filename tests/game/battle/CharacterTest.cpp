@@ -162,19 +162,25 @@ TEST_F(CharacterTest, PoisonAndHealingComeInTicks) {
     }
 }
 
-/// The content checks hold each unit's threshold to the last quarter of its health.
-TEST_F(CharacterTest, ItsBarWarnsUnderTheThresholdOfItsKind) {
-    for (const int id : {Melee, Ranged}) {
-        for (const bool isEnemy : {false, true}) {
-            CharacterController& unit = Spawn(id, isEnemy);
-            const auto settledColor = [&](float health) {
-                unit.ApplyDamage(unit.Health() - health);
-                Run(0.6f);
-                return unit.View().HealthBar().Style().backColor;
-            };
-            const float threshold = unit.View().Look().lowHealthValue;
-            const Color normal = settledColor(threshold + 1);
-            EXPECT_NE(settledColor(threshold - 1), normal) << id;
+/// The content checks hold each unit's threshold to the last quarter of the health of its record. A card that adds
+/// health moves the threshold with it.
+TEST_F(CharacterTest, ItsBarWarnsInTheLastQuarterOfTheHealthThatItHas) {
+    for (const bool withCard : {false, true}) {
+        const float cardHealth = withCard ? Equip(CardType::HP) : 1;
+        for (const int id : {Melee, Ranged}) {
+            for (const bool isEnemy : {false, true}) {
+                CharacterController& unit = Spawn(id, isEnemy);
+                const auto settledColor = [&](float health) {
+                    unit.ApplyDamage(unit.Health() - health);
+                    Run(0.6f);
+                    return unit.View().HealthBar().Style().backColor;
+                };
+                const float share = unit.View().Look().lowHealthValue / unit.CharData().health;
+                const float threshold = share * unit.StartHealth();
+                EXPECT_FLOAT_EQ(unit.StartHealth(), unit.CharData().health * (isEnemy ? 1 : cardHealth));
+                const Color normal = settledColor(threshold + 0.5f);
+                EXPECT_NE(settledColor(threshold - 0.5f), normal) << id << isEnemy << withCard;
+            }
         }
     }
 }

@@ -47,7 +47,6 @@ CharacterView::CharacterView(Node& node, std::shared_ptr<const CharacterTemplate
       _anim(_figure.Add<ClipPlayer>()),
       _bars(_figure.AddChild("Bars", {.position = {0, _look->height + BarsAboveHead}})),
       _healthBar(_bars.Create<CustomHealthBar>("HealthBar", {}, Bar)) {
-    _healthBar.SetLowHealthValue(_look->lowHealthValue);
     _bars.SetScale(WorldArtScale);
     _bars.SetSortingOrder(SortingOrders::Bars);
 }
@@ -169,6 +168,10 @@ void CharacterView::UpdateHealthBar(float currentValue, float minValue, float ma
     _healthBar.UpdateBar(currentValue, minValue, maxValue);
     if (_cardsBar)
         _cardsBar->TurnOff();
+}
+
+void CharacterView::SetFullHealth(float health, float recordHealth) {
+    _healthBar.SetLowHealthValue(_look->lowHealthValue * health / recordHealth);
 }
 
 void CharacterView::SetCards(const std::vector<Picture>& cardSprites) {

@@ -66,6 +66,8 @@ public:
     void ShowDamageEffect();
     void ShowDeathEffect();
     void UpdateHealthBar(float currentValue, float minValue, float maxValue);
+    /// The bar warns at the same share of `health` as the template's threshold is of `recordHealth`.
+    void SetFullHealth(float health, float recordHealth);
     void SetCards(const std::vector<Picture>& cardSprites);
     void ShowCards();
 
