@@ -176,7 +176,7 @@ void CharacterView::SetFullHealth(float health, float recordHealth) {
 
 void CharacterView::SetCards(const std::vector<Picture>& cardSprites) {
     if (!cardSprites.empty())
-        _cardsBar = &_bars.Create<CardsCharacterBar>("CardsBar", {.position = {0, 12}}, cardSprites);
+        _cardsBar = &_bars.Create<CardsCharacterBar>("CardsBar", {}, cardSprites, Bar.size);
 }
 
 void CharacterView::ShowCards() {

@@ -34,6 +34,8 @@ public:
     DamageAble& GetDamageAble() const { return _damageAble; }
     ClipPlayer& Anim() const { return _anim; }
     const CustomHealthBar& HealthBar() const { return _healthBar; }
+    /// Null for a unit that no card strengthens.
+    const CardsCharacterBar* CardsBar() const { return _cardsBar; }
     bool IsEnemy() const { return _appearance.isEnemy; }
     Vec2 Position() const { return GetNode().Position(); }
     Vec2 DrawnPosition() const { return Position() + _figure.Position(); }
