@@ -36,8 +36,7 @@ local_days DateTimeService::Today() const {
 }
 
 bool DateTimeService::IsNewDaySince(std::int64_t timeStamp) const {
-    return timeStamp > 0 && GetTimeFromInSeconds(timeStamp) > 0 &&
-           year_month_day(DateOf(timeStamp)).day() != year_month_day(Today()).day();
+    return _isInitialized && (timeStamp <= 0 || DateOf(timeStamp) < Today());
 }
 
 bool DateTimeService::CanShift(std::int64_t deviceTime, int extraHours) {

@@ -29,8 +29,8 @@ public:
     /// The date of a stamp. Subtract two for the days between, or make a `year_month_day` of it.
     static std::chrono::local_days DateOf(std::int64_t timeStamp);
     std::chrono::local_days Today() const;
-    /// Whether a daily allowance taken at that stamp is renewed. Only the day of the month is compared, and neither
-    /// a stamp of 0 nor one in the future is ever on an earlier day.
+    /// Whether a daily allowance taken at that stamp is renewed: the stamp lies on an earlier date, or at 0 or before,
+    /// which is long ago. Never before `Init`.
     bool IsNewDaySince(std::int64_t timeStamp) const;
 
     /// Whether that many extra hours leave the clock within the years 1970 to 9999.
