@@ -295,6 +295,16 @@ TEST_F(SpeedBoost, RunsOnThroughTheMenuUntilItsTimeIsUp) {
     EXPECT_TRUE(Player().CanTap("ActivateButton"));
 }
 
+TEST_F(SpeedBoost, LastsFiveMinutesAtMostWhenTheClockIsSetBack) {
+    TakeBoost();
+    Player().GetDevice().Advance(-3600);
+    Wait(1.1);
+    EXPECT_THAT(Player().Text("SpeedBoostWidget"), testing::AnyOf("05m00s", "04m59s"));
+    Player().GetDevice().Advance(300);
+    Wait(1.1);
+    EXPECT_EQ(ExtraSpeed(), 0);
+}
+
 TEST_F(SpeedBoost, EndsBehindTheLoadingScreenAndOnAReset) {
     for (const bool isReset : {false, true}) {
         TakeBoost();

@@ -27,6 +27,13 @@ std::int64_t DateTimeService::GetTimeFromInSeconds(std::int64_t fromTimeStamp) c
     return _isInitialized ? GetTimeStamp() - fromTimeStamp : 0;
 }
 
+bool DateTimeService::BringBackToNow(std::int64_t& timeStamp) const {
+    if (!_isInitialized || timeStamp <= GetTimeStamp())
+        return false;
+    timeStamp = GetTimeStamp();
+    return true;
+}
+
 local_days DateTimeService::DateOf(std::int64_t timeStamp) {
     return floor<days>(local_seconds(seconds(timeStamp)));
 }

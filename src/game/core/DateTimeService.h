@@ -25,6 +25,9 @@ public:
     std::int64_t GetTimeStamp() const;
     /// The seconds since a stamp; 0 unless initialised.
     std::int64_t GetTimeFromInSeconds(std::int64_t fromTimeStamp) const;
+    /// Brings a stamp that lies ahead, where a clock set back since has left it, to now, so that a wait timed from it
+    /// lasts no longer than its length. Whether it moved it; never unless initialised.
+    bool BringBackToNow(std::int64_t& timeStamp) const;
 
     /// The date of a stamp. Subtract two for the days between, or make a `year_month_day` of it.
     static std::chrono::local_days DateOf(std::int64_t timeStamp);
