@@ -2,7 +2,8 @@
 
 #include <sys/stat.h>
 
-#include <charconv>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -32,6 +33,16 @@ std::string FreeNameBeside(const std::filesystem::path& file, std::string_view w
     for (int number = 1; name.empty() || std::filesystem::exists(name); ++number)
         name = fmt::format("{}.{}-{}", file.string(), what, number);
     return name;
+}
+
+/// Above zero, which is the number of no kept texts.
+std::int32_t NumberOtherThan(std::int32_t taken) {
+    std::random_device random;
+    std::uniform_int_distribution<std::int32_t> numbers(1, std::numeric_limits<std::int32_t>::max());
+    std::int32_t number = taken;
+    while (number == taken)
+        number = numbers(random);
+    return number;
 }
 
 } // namespace
@@ -75,6 +86,7 @@ void SqliteStore::Load() {
     _database->Run(fmt::format("PRAGMA journal_size_limit = {}", LogBytes).c_str());
     _database->Run("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)");
     _database->Run("SELECT key, value FROM store", {}, [this](auto row) { _texts.emplace(row[0], row[1]); });
+    _takenIn = static_cast<std::int32_t>(_database->Number("PRAGMA user_version"));
     _opened = Identity(_file).value_or(_opened);
 }
 
@@ -168,8 +180,9 @@ void SqliteStore::Replace(TextsByKey texts) {
 void SqliteStore::TakeInUnsaved() {
     if (!std::filesystem::exists(_unsaved))
         return;
+    KeptTexts kept;
     try {
-        Replace(ReadTextsFile(_unsaved));
+        kept = ReadTextsFile(_unsaved);
     } catch (const std::exception& error) {
         const std::string aside = FreeNameBeside(_unsaved, "damaged");
         std::error_code ignored;
@@ -178,15 +191,25 @@ void SqliteStore::TakeInUnsaved() {
                      error.what(), aside);
         return;
     }
-    _log.Info("Took in {}, which the last run could not write to the store", _unsaved.string());
-    // Should the store still be held by another program, the texts stay kept until a later frame has written them.
+    _unsavedNumber = kept.number;
     _unsavedKept = true;
+    // The last run ended after it had written them to the store, before it could remove them, and the store may hold
+    // newer texts since. An older version of the game kept them without a number.
+    if (kept.number != 0 && kept.number == _takenIn) {
+        _log.Info("{} was written to the store before the last run ended, and is removed", _unsaved.string());
+    } else {
+        _log.Info("Took in {}, which the last run could not write to the store", _unsaved.string());
+        Replace(std::move(kept.texts));
+    }
+    // Should the store still be held by another program, the texts stay kept until a later frame has written them.
     Commit();
 }
 
 void SqliteStore::KeepUnsaved(std::string_view reason) {
     try {
-        WriteTextsFile(_unsaved, _texts);
+        const std::int32_t number = NumberOtherThan(_takenIn);
+        WriteTextsFile(_unsaved, {_texts, number});
+        _unsavedNumber = number;
         _unsavedKept = true;
         _log.Error("Cannot write {}: {}. All that it would hold is kept in {}, which the next start takes in",
                    _file.string(), reason, _unsaved.string());
@@ -219,9 +242,7 @@ void SqliteStore::WriteChanges() {
 // Once the file is as large as what it holds, folding the log in takes no more room, and even a disk that the log
 // has filled can have the log cut off. The file only grows when the texts do, so this is seldom.
 bool SqliteStore::IsFileBehind() {
-    std::uintmax_t pages = 0;
-    _database->Run("PRAGMA page_count", {},
-                   [&](auto row) { std::from_chars(row[0].data(), row[0].data() + row[0].size(), pages); });
+    const auto pages = static_cast<std::uintmax_t>(_database->Number("PRAGMA page_count"));
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(_file, error);
     return !error && pages * PageBytes > bytes;
@@ -229,6 +250,9 @@ bool SqliteStore::IsFileBehind() {
 
 void SqliteStore::WriteChangedKeys() {
     _database->Transaction([this] {
+        // Should the game end before the kept texts are removed, the next start sees that the store has them.
+        if (_unsavedKept)
+            _database->Run(fmt::format("PRAGMA user_version = {}", _unsavedNumber).c_str());
         for (const std::string& key : _changedKeys) {
             if (const auto found = _texts.find(key); found != _texts.end())
                 _database->Run("INSERT OR REPLACE INTO store(key, value) VALUES (?, ?)", {key, found->second});
@@ -237,4 +261,6 @@ void SqliteStore::WriteChangedKeys() {
         }
     });
     _changedKeys.clear();
+    if (_unsavedKept)
+        _takenIn = _unsavedNumber;
 }

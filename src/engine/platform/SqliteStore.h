@@ -17,7 +17,7 @@
 ///
 /// Another program may hold the file for a while, as a backup does. A frame's commit never waits for it, and a flush
 /// waits a little. What a flush cannot write is put whole into `store.db.unsaved`, which the next start takes in
-/// before anything else is read.
+/// before anything else is read, unless the store had taken it in before that run ended.
 class SqliteStore final : public KeyValueStore {
 public:
     /// Throws when the folder cannot be used, or another copy of the game has it.
@@ -59,7 +59,10 @@ private:
     std::set<std::string> _changedKeys;
     bool _flushWanted = false;
     bool _failing = false;
-    /// `_unsaved` holds texts that the file lacks.
+    /// `_unsaved` holds texts that the file lacks, under this number.
     bool _unsavedKept = false;
+    std::int32_t _unsavedNumber = 0;
+    /// The file's user version: the number of the last texts from `_unsaved` that it took in.
+    std::int32_t _takenIn = 0;
     int _commitsUntilRetry = 0;
 };
