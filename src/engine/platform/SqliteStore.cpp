@@ -125,28 +125,46 @@ void SqliteStore::Commit() {
     const bool flush = std::exchange(_flushWanted, false);
     if (!flush && (_failing ? --_commitsUntilRetry > 0 : _changedKeys.empty() && !_unsavedKept))
         return;
+    std::optional<std::string> unkept;
     try {
-        if (!_database || IsFileGone())
-            Reopen();
-        _database->SetBusyTimeout(flush ? FlushWait : FrameWait);
-        // The kept texts may go only once what replaces them has reached the disk.
-        if (_unsavedKept)
-            _database->Run("PRAGMA synchronous = FULL");
-        WriteChanges();
-        if (flush || _failing || IsFileBehind())
-            _database->Run("PRAGMA wal_checkpoint(PASSIVE)");
-        if (_unsavedKept)
-            DropUnsaved();
+        try {
+            Write(FrameWait, flush);
+        } catch (const std::exception&) {
+            if (!flush)
+                throw;
+            // However the game ends while the flush waits, the next start finds beside the file what it lacks.
+            unkept = KeepUnsaved();
+            Write(FlushWait, flush);
+        }
         if (std::exchange(_failing, false))
             _log.Info("{} can be written again", _file.string());
     } catch (const std::exception& error) {
         const bool first = !std::exchange(_failing, true);
         _commitsUntilRetry = CommitsBetweenRetries;
-        if (flush && !_changedKeys.empty())
-            KeepUnsaved(error.what());
+        if (flush && !_changedKeys.empty() && unkept)
+            _log.Error(
+                "Cannot write {} ({}), nor {} ({}). What changed since the last commit is lost if the game ends now",
+                _file.string(), error.what(), _unsaved.string(), *unkept);
+        else if (flush && !_changedKeys.empty())
+            _log.Error("Cannot write {}: {}. All that it would hold is kept in {}, which the next start takes in",
+                       _file.string(), error.what(), _unsaved.string());
         else if (first)
             _log.Error("Cannot write {}: {}. The game keeps trying", _file.string(), error.what());
     }
+}
+
+void SqliteStore::Write(std::chrono::milliseconds wait, bool flush) {
+    if (!_database || IsFileGone())
+        Reopen();
+    _database->SetBusyTimeout(wait);
+    // The kept texts may go only once what replaces them has reached the disk.
+    if (_unsavedKept)
+        _database->Run("PRAGMA synchronous = FULL");
+    WriteChanges();
+    if (flush || _failing || IsFileBehind())
+        _database->Run("PRAGMA wal_checkpoint(PASSIVE)");
+    if (_unsavedKept)
+        DropUnsaved();
 }
 
 bool SqliteStore::IsFileGone() const {
@@ -205,17 +223,17 @@ void SqliteStore::TakeInUnsaved() {
     Commit();
 }
 
-void SqliteStore::KeepUnsaved(std::string_view reason) {
+std::optional<std::string> SqliteStore::KeepUnsaved() {
+    if (_changedKeys.empty())
+        return std::nullopt;
     try {
         const std::int32_t number = NumberOtherThan(_takenIn);
         WriteTextsFile(_unsaved, {_texts, number});
         _unsavedNumber = number;
         _unsavedKept = true;
-        _log.Error("Cannot write {}: {}. All that it would hold is kept in {}, which the next start takes in",
-                   _file.string(), reason, _unsaved.string());
+        return std::nullopt;
     } catch (const std::exception& error) {
-        _log.Error("Cannot write {} ({}), nor {} ({}). What changed since the last commit is lost if the game ends now",
-                   _file.string(), reason, _unsaved.string(), error.what());
+        return error.what();
     }
 }
 
