@@ -35,7 +35,7 @@ std::string FreeNameBeside(const std::filesystem::path& file, std::string_view w
     return name;
 }
 
-/// Above zero, which is the number of no kept texts.
+/// A number for kept texts: above zero, and unlike `taken`.
 std::int32_t NumberOtherThan(std::int32_t taken) {
     std::random_device random;
     std::uniform_int_distribution<std::int32_t> numbers(1, std::numeric_limits<std::int32_t>::max());
