@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 
 namespace {
@@ -20,7 +21,8 @@ constexpr std::size_t LargestFile = 1 << 20;
 /// Descends only where a record has a field, and never copies or prints a value, so depth costs no stack.
 class RecordReader final : public RecordVisitor {
 public:
-    RecordReader(const Json& root, RecordFormat format) : _format(format), _path{{&root}} {}
+    RecordReader(const Json& root, RecordFormat format, std::vector<OddValue>* oddValues)
+        : _format(format), _path{{&root}}, _oddValues(oddValues) {}
 
     void Visit(bool& value) override { value = Expect(Value().is_boolean(), "true or false").get<bool>(); }
     void Visit(double& value) override { value = Expect(Value().is_number(), "a number").get<double>(); }
@@ -44,10 +46,9 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view problem) const override {
-        std::string place;
-        for (const Step& step : std::span(_path).subspan(1))
-            place += step.key.empty() ? fmt::format("[{}]", step.index)
-                                      : fmt::format("{}{}", place.empty() ? "" : ".", step.key.substr(0, LongestQuote));
+        std::string place = Place();
+        if (IsTolerant())
+            _failure = {.place = place, .problem = std::string(problem)};
         throw RecordError(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
     }
 
@@ -102,6 +103,12 @@ private:
     bool IsNull(bool) override { return Value().is_null(); }
 
     std::int64_t Integer(std::int64_t, std::int64_t min, std::int64_t max) override {
+        if (IsTolerant() && Value().is_number_float())
+            if (const double whole = std::trunc(Value().get<double>());
+                whole >= static_cast<double>(min) && whole < static_cast<double>(max) + 1) {
+                _oddValues->push_back({.place = Place(), .problem = "a fraction", .keepsDefault = false});
+                return static_cast<std::int64_t>(whole);
+            }
         const Json& number = Expect(Value().is_number_integer(), "a whole number");
         if (number.is_number_unsigned() ? std::cmp_greater(number.get<std::uint64_t>(), max)
                                         : number.get<std::int64_t>() < min)
@@ -120,6 +127,31 @@ private:
         return choice->value;
     }
 
+    bool IsTolerant() const override { return _oddValues != nullptr; }
+
+    bool TryVisit(const std::function<void()>& visit) override {
+        const std::size_t depth = _path.size();
+        const std::size_t knownKeys = _knownKeys.size();
+        try {
+            visit();
+            return true;
+        } catch (const RecordError&) {
+            _path.resize(depth);
+            _knownKeys.resize(knownKeys);
+            _oddValues->push_back(std::move(_failure));
+            return false;
+        }
+    }
+
+    /// "baskets[1].count"
+    std::string Place() const {
+        std::string place;
+        for (const Step& step : std::span(_path).subspan(1))
+            place += step.key.empty() ? fmt::format("[{}]", step.index)
+                                      : fmt::format("{}{}", place.empty() ? "" : ".", step.key.substr(0, LongestQuote));
+        return place;
+    }
+
     const Json& Value() const { return *_path.back().value; }
     const std::string& Text() const { return Expect(Value().is_string(), "a text").get_ref<const std::string&>(); }
 
@@ -132,6 +164,9 @@ private:
     RecordFormat _format;
     std::vector<Step> _path;
     std::vector<std::string_view> _knownKeys;
+    std::vector<OddValue>* _oddValues;
+    /// The latest failure, for a tolerant reader to note.
+    mutable OddValue _failure;
 };
 
 Json Parse(std::string_view text) {
@@ -148,9 +183,9 @@ Json Parse(std::string_view text) {
 
 } // namespace
 
-void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk) {
+void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk, std::vector<OddValue>* oddValues) {
     const Json root = Parse(text);
-    RecordReader reader(root, format);
+    RecordReader reader(root, format, oddValues);
     walk(reader);
 }
 
