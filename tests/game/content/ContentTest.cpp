@@ -92,6 +92,23 @@ TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
                                      "text/Portuguese.txt: is missing"));
 }
 
+/// Times, addresses, dates, versions and groups of thousands have marks of their own.
+TEST_F(ContentTest, ATranslationMayWriteTimesAddressesAndLargeNumbers) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "English.txt") << "a = At 12:00!\nb = See https://example.com/?a=1.5!\nc = 10,000";
+    std::ofstream(folder.Path() / "French.txt")
+        << "a = À 12:00\u00A0!\nb = Va sur https://example.fr/?a=1.5\u00A0!\nc = 10\u00A0000";
+    std::ofstream(folder.Path() / "German.txt")
+        << "a = Um 12:00!\nb = Siehe www.example.de/v1.5.\nc = 10.000 Münzen seit dem 24.12.2026, in 1.2.3";
+    std::ofstream(folder.Path() / "Spanish.txt")
+        << "a = ¡A las 12:00!\nb = ¿Lo ves en https://example.es/?a=1.5?\nc = 10.000";
+    const Localization texts(folder.Path());
+
+    CheckTranslations(texts, Font(), report);
+    EXPECT_THAT(report.Problems(),
+                UnorderedElementsAre("text/Russian.txt: is missing", "text/Portuguese.txt: is missing"));
+}
+
 class BalanceOverrideTest : public ContentTest {
 protected:
     using Sheets = std::vector<CharactersTimelineBalanceData>;
