@@ -138,6 +138,16 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
     }
 }
 
+TEST_F(SaveLoadServiceTest, ASaveDamagedAllOverIsLoggedByItsFirstOddValues) {
+    nlohmann::json json = nlohmann::json::parse(TextOf(Veteran()));
+    json["timeLinesData"][1]["openedCharacters"] = std::vector<std::string>(1000, "x");
+    Start(json.dump());
+    EXPECT_EQ(save.coins, Veteran().coins);
+    ASSERT_THAT(errors, Not(IsEmpty()));
+    EXPECT_THAT(errors[0], AllOf(HasSubstr(Quoted("timeLinesData[1].openedCharacters[9]")),
+                                 Not(HasSubstr("openedCharacters[10]")), EndsWith(", and 990 more")));
+}
+
 TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {
     void (*const damages[])(SaveData&) = {
         [](SaveData& s) { s.timeLinesData.resize(2); },
