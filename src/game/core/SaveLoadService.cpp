@@ -84,7 +84,7 @@ SaveData SaveLoadService::ReadWhatFits(const std::string& rawJson, const char* p
                                         odd.keepsDefault ? "keeps its default" : "is read as its whole part",
                                         odd.problem));
         // Version 0 would migrate the save as one from before the timelines, and so throw its progress away.
-        if (odd.place == "version" && odd.keepsDefault)
+        if (odd.place == "version" && save.version == 0)
             save.version = _initData.version;
     }
     if (oddValues.size() > notes.size())

@@ -116,6 +116,7 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
         {"globalStage", "-7.5", [](SaveData&) {}},
         // Read as version 0, it would be migrated from before the timelines.
         {"version", R"("7")", [](SaveData&) {}},
+        {"version", "0.5", [](SaveData&) {}},
         {"skillsData[2].skillUsedCount", "-1", [](SaveData& s) { s.skillsData[2].skillUsedCount = 0; }},
         {"skillsData[3]", "7", [](SaveData&) {}},
         {"timeLinesData[1].openedCharacters[1]", "[2]", [](SaveData& s) { s.timeLinesData[1].openedCharacters = {0}; }},
