@@ -79,6 +79,7 @@ TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
         << "a = ×1,5\u00A0!\nb = Pourquoi ?\nc = Eh\u00A0: «\u00A0Va\u00A0»\u00A0!";
     std::ofstream(folder.Path() / "German.txt") << "a = ×1.5!\nb = Warum ?\nc = Hallo: „Los“!";
     std::ofstream(folder.Path() / "Spanish.txt") << "a = ×1,5!\nb = ¿Por qué?\nc = Hola: «¡Ve!»";
+    std::ofstream(folder.Path() / "Russian.txt") << "a = ×1,5!\nb = Бой 2 на\u00A05%?\nc = Эй: в 2 раза!";
     const Localization texts(folder.Path());
 
     CheckTranslations(texts, Font(), report);
@@ -86,7 +87,8 @@ TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
                 UnorderedElementsAre("text/French.txt: b: lacks a no-break space before a mark",
                                      "text/German.txt: a: writes a decimal point instead of \",\"",
                                      "text/German.txt: b: has a space before a mark",
-                                     "text/Spanish.txt: a: lacks an opening ¿ or ¡", "text/Russian.txt: is missing",
+                                     "text/Spanish.txt: a: lacks an opening ¿ or ¡",
+                                     "text/Russian.txt: c: parts a short word from the number after it",
                                      "text/Portuguese.txt: is missing"));
 }
 

@@ -67,6 +67,18 @@ bool IsSetOff(char32_t code) {
     return code == U'!' || code == U'?' || code == U';' || code == U':' || code == U'»';
 }
 
+bool IsLetter(char32_t code) {
+    return (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') || (code >= U'\u0400' && code <= U'\u04FF');
+}
+
+/// A word of one or two letters, as "на" in "на 5%", that ends just before `end`.
+bool EndsInShortWord(const std::vector<char32_t>& codes, std::size_t end) {
+    std::size_t start = end;
+    while (start > 0 && IsLetter(codes[start - 1]))
+        --start;
+    return end - start >= 1 && end - start <= 2;
+}
+
 std::vector<char32_t> CodePoints(std::string_view text) {
     std::vector<char32_t> codes;
     while (!text.empty())
@@ -75,7 +87,8 @@ std::vector<char32_t> CodePoints(std::string_view text) {
 }
 
 /// As the language's readers expect: its decimal mark; in French a no-break space before ! ? ; : » and after «,
-/// elsewhere no space before ! ? ; :; and in Spanish an opening ¿ or ¡ for every closing one.
+/// elsewhere no space before ! ? ; :; in Spanish an opening ¿ or ¡ for every closing one; and in Russian a no-break
+/// space that keeps a short word with the number after it, so that no line ends on "на" of "на 5%".
 void CheckPunctuation(Place file, LanguageType language, const Localization::Table& texts) {
     const bool isFrench = language == LanguageType::French;
     for (const auto& [key, text] : texts) {
@@ -91,6 +104,9 @@ void CheckPunctuation(Place file, LanguageType language, const Localization::Tab
                 file.Report(key, "lacks a no-break space after «");
             if (!isFrench && IsSetOff(code) && code != U'»' && (before == U' ' || IsNoBreakSpace(before)))
                 file.Report(key, "has a space before a mark");
+            const bool isBeforeNumber = at + 1 < codes.size() && (IsDigit(codes[at + 1]) || codes[at + 1] == U'{');
+            if (language == LanguageType::Russian && code == U' ' && isBeforeNumber && EndsInShortWord(codes, at))
+                file.Report(key, "parts a short word from the number after it");
         }
         const auto opensAsItCloses = [&](char32_t opening, char32_t closing) {
             return std::ranges::count(codes, opening) == std::ranges::count(codes, closing);
