@@ -181,10 +181,45 @@ Json Parse(std::string_view text) {
     }
 }
 
+/// The end of the text that begins at `start` with its opening quote.
+std::size_t EndOfText(std::string_view json, std::size_t start) {
+    for (std::size_t i = start + 1; i < json.size(); ++i)
+        if (json[i] == '\\')
+            ++i;
+        else if (json[i] == '"')
+            return i + 1;
+    return json.size();
+}
+
+/// The parser refuses a number beyond the range of a double, and with it the whole text. Written as a text, such a
+/// number costs only its own value.
+std::string QuoteHugeNumbers(std::string_view json) {
+    std::string quoted;
+    quoted.reserve(json.size());
+    for (std::size_t i = 0; i < json.size();) {
+        std::size_t end = i + 1;
+        bool isHuge = false;
+        if (json[i] == '"') {
+            end = EndOfText(json, i);
+        } else if (json[i] == '-' || (json[i] >= '0' && json[i] <= '9')) {
+            end = std::min(json.find_first_not_of("+-.0123456789eE", i), json.size());
+            double number = 0;
+            isHuge = std::from_chars(&json[i], json.data() + end, number).ec == std::errc::result_out_of_range;
+        }
+        const std::string_view part = json.substr(i, end - i);
+        if (isHuge)
+            quoted += fmt::format("\"{}\"", part);
+        else
+            quoted += part;
+        i = end;
+    }
+    return quoted;
+}
+
 } // namespace
 
 void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk, std::vector<OddValue>* oddValues) {
-    const Json root = Parse(text);
+    const Json root = oddValues ? Parse(QuoteHugeNumbers(text)) : Parse(text);
     RecordReader reader(root, format, oddValues);
     walk(reader);
 }

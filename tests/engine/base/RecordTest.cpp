@@ -98,4 +98,17 @@ TEST(Record, ATolerantReadingPassesOverWhatDoesNotFitAndKeepsTheRest) {
         EXPECT_THROW(ReadRecord<Stall>(notAnObject, StoredFormat, odd), RecordError);
 }
 
+TEST(Record, ATolerantReadingPassesOverANumberBeyondAnyRange) {
+    std::vector<OddValue> odd;
+    const Stall stall = ReadRecord<Stall>(R"({"name":"1e400 \"2e400\"","open":true,"price":1e400,"since":-1E+999,)"
+                                          R"("baskets":[{"count":12e999999},{"count":2}]})",
+                                          StoredFormat, odd);
+    EXPECT_EQ(WriteRecord(stall, StoredFormat),
+              R"({"name":"1e400 \"2e400\"","open":true,"price":0,"place":[0,0],"awning":"#ffffffff","since":null,)"
+              R"("baskets":[{"fruit":0,"count":3},{"fruit":0,"count":2}],"debts":{}})");
+    EXPECT_THAT(odd, testing::ElementsAre(testing::Field(&OddValue::place, "price"),
+                                          testing::Field(&OddValue::place, "since"),
+                                          testing::Field(&OddValue::place, "baskets[0].count")));
+}
+
 } // namespace
