@@ -12,9 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// An error quotes no more of the input than this many bytes.
-constexpr std::size_t LongestQuote = 200;
-
 /// Descends only where a record has a field, and never copies or prints a value, so depth costs no stack.
 class RecordReader final : public RecordVisitor {
 public:
@@ -43,9 +40,10 @@ public:
 
     [[noreturn]] void Fail(std::string_view problem) const override {
         std::string place;
+        // A key of a map is the text's own, whatever it holds.
         for (const Step& step : std::span(_path).subspan(1))
             place += step.key.empty() ? fmt::format("[{}]", step.index)
-                                      : fmt::format("{}{}", place.empty() ? "" : ".", step.key.substr(0, LongestQuote));
+                                      : fmt::format("{}{}", place.empty() ? "" : ".", PlainOrQuoted(step.key));
         throw RecordError(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
     }
 
@@ -156,15 +154,15 @@ void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, 
     // Opening a named pipe would wait for a writer, and a folder reads as nothing.
     if (std::error_code error;
         std::filesystem::exists(folder / name, error) && !std::filesystem::is_regular_file(folder / name, error))
-        throw RecordError(name + ": is not a regular file");
+        throw RecordError(PlainOrQuoted(name) + ": is not a regular file");
     const std::ifstream file(folder / name, std::ios::binary);
     if (!file)
-        throw RecordError(name + ": cannot open the file");
+        throw RecordError(PlainOrQuoted(name) + ": cannot open the file");
     std::ostringstream text;
     text << file.rdbuf();
     try {
         ReadJson(text.view(), AuthoredFormat, walk);
     } catch (const RecordError& error) {
-        throw RecordError(fmt::format("{}: {}", name, error.what()));
+        throw RecordError(fmt::format("{}: {}", PlainOrQuoted(name), error.what()));
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/SqliteStore.h"
 
+#include "engine/base/Quoted.h"
+
 #include <charconv>
 
 namespace {
@@ -23,7 +25,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, Log& log)
     try {
         Open();
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.what()));
+        throw std::runtime_error(
+            fmt::format("Cannot use the data folder {}: {}", PlainOrQuoted(folder.string()), error.what()));
     }
 }
 
@@ -68,7 +71,8 @@ void SqliteStore::MoveAside(std::string_view reason) {
     for (const char* suffix : {"-wal", "-shm", ""})
         if (const std::string part = _file.string() + suffix; std::filesystem::exists(part))
             std::filesystem::rename(part, aside + suffix);
-    _log.Warning("The store is damaged ({}). It was moved to {}, and the game starts anew", reason, aside);
+    _log.Warning("The store is damaged ({}). It was moved to {}, and the game starts anew", reason,
+                 PlainOrQuoted(aside));
 }
 
 std::optional<std::string> SqliteStore::Get(const std::string& key) const {
@@ -101,10 +105,10 @@ void SqliteStore::Commit() {
         if (flush || _failing || IsFileBehind())
             _database->Run("PRAGMA wal_checkpoint(PASSIVE)");
         if (std::exchange(_failing, false))
-            _log.Info("{} can be written again", _file.string());
+            _log.Info("{} can be written again", PlainOrQuoted(_file.string()));
     } catch (const Database::Error& error) {
         if (!std::exchange(_failing, true))
-            _log.Error("Cannot write {}: {}. The game keeps trying", _file.string(), error.what());
+            _log.Error("Cannot write {}: {}. The game keeps trying", PlainOrQuoted(_file.string()), error.what());
         _commitsUntilRetry = CommitsBetweenRetries;
     }
 }
