@@ -13,7 +13,14 @@ namespace {
 
 class BattleInterface : public Scenario {
 protected:
+    static constexpr const char* InvitingHand = "Invitation/PointingHand";
+
     LevelViewController& Level() { return *Game().sharedData.LevelController; }
+    /// Whether one hand shows, with its fingertip on that control.
+    bool HandPointsAt(std::string_view name) {
+        const std::vector<VisibleNode> hands = Player().FindAll(InvitingHand);
+        return hands.size() == 1 && Player().Find(name).rect.Contains(hands[0].rect.Center());
+    }
     MainMenuScreen& Menu() { return Game().uiService.MainMenu(); }
 };
 
@@ -44,15 +51,35 @@ TEST_F(BattleInterface, AHandPointsAtAnAffordableUnitInTheFirstBattleOnly) {
     StartBattle();
     Level().StopGainResource();
     Level().OnResourceFillChanged(0, 0);
-    EXPECT_FALSE(Player().IsVisible("SpawnButton0/Hand"));
+    EXPECT_FALSE(Player().IsVisible(InvitingHand));
     Level().OnResourceFillChanged(0, 99);
-    EXPECT_TRUE(Player().IsVisible("SpawnButton0/Hand"));
+    EXPECT_TRUE(HandPointsAt("SpawnButton0"));
     EXPECT_TRUE(Player().CanTap("SpawnButton0"));
 
     QuitBattle();
     StartBattle();
     Level().OnResourceFillChanged(0, 99);
-    EXPECT_FALSE(Player().IsVisible("SpawnButton0/Hand"));
+    EXPECT_FALSE(Player().IsVisible(InvitingHand));
+}
+
+TEST_F(BattleInterface, OneHandPointsAtTheFirstOfTheAffordableUnitsOverEveryCard) {
+    StartNew([](SaveData& save) { save.timeLinesData[0].openedCharacters = {0, 2}; });
+    StartBattle();
+    const Character& heavy = Game().content.characters.GetCharacterData(2, 0);
+    Level().StopGainResource();
+    Level().OnResourceFillChanged(0, heavy.spawnCost);
+    ASSERT_TRUE(HandPointsAt("SpawnButton0"));
+
+    // The panel is drawn in the order of its nodes, and the hand reaches over the next card.
+    const VisibleNode hand = Player().Find(std::string(InvitingHand) + "/Bob/Hand");
+    const std::vector<VisibleNode> drawn = VisibleNodes(Player().GetEngine());
+    const auto handAt = std::ranges::find(drawn, hand.node, &VisibleNode::node);
+    const Node& nextCard = *Player().Find("SpawnButton1").node;
+    const auto covers = [&](const VisibleNode& part) {
+        return part.node->IsWithin(nextCard) && !part.rect.Intersection(hand.rect).IsEmpty();
+    };
+    EXPECT_TRUE(std::any_of(drawn.begin(), handAt, covers));
+    EXPECT_FALSE(std::any_of(handAt, drawn.end(), covers));
 }
 
 TEST_F(BattleInterface, SpawnButtonsFollowTheFoodAndTheUnitsOwned) {
@@ -252,21 +279,26 @@ TEST_F(SpeedBoost, TheOfferKeepsClearOfTheSettingsButton) {
 
 TEST_F(SpeedBoost, IsOfferedFromTheFifthBattleTwiceADay) {
     struct Case {
-        int playedBefore, used, daysAgo;
+        int playedBefore, used;
+        std::int64_t lastUse;
         bool isOffered;
         int usedAfter;
     };
-    for (const Case& c : {Case{3, 0, 0, false, 0},
-                          {4, 1, 0, true, 1},
-                          {4, 2, 0, false, 2},
-                          {4, 2, 1, true, 0},
-                          {4, 1, 1, true, 0},
-                          {4, 2, 31, false, 2}}) {
-        SCOPED_TRACE(fmt::format("{} battles, {} boosts {} days ago", c.playedBefore, c.used, c.daysAgo));
+    // The clock starts on 5 January, so a month and a year ago were on the 5th too.
+    const auto daysAgo = [this](int days) { return options.clock - days * Day; };
+    for (const Case& c : {Case{3, 0, daysAgo(0), false, 0},
+                          {4, 1, daysAgo(0), true, 1},
+                          {4, 2, daysAgo(0), false, 2},
+                          {4, 2, daysAgo(1), true, 0},
+                          {4, 1, daysAgo(1), true, 0},
+                          {4, 2, daysAgo(31), true, 0},
+                          {4, 2, daysAgo(365), true, 0},
+                          {4, 2, 0, true, 0}}) {
+        SCOPED_TRACE(fmt::format("{} battles, {} boosts at {}", c.playedBefore, c.used, c.lastUse));
         Start([&](SaveData& save) {
             save.playedTimes = c.playedBefore;
             save.speedBoostTimeUsedTodayTimes = c.used;
-            save.lastSpeedBoostUsedTime = options.clock - c.daysAgo * Day;
+            save.lastSpeedBoostUsedTime = c.lastUse;
         });
         EXPECT_FALSE(Player().IsVisible("ActivateButton"));
         StartBattle();
@@ -288,6 +320,16 @@ TEST_F(SpeedBoost, RunsOnThroughTheMenuUntilItsTimeIsUp) {
     Wait(1.1);
     EXPECT_EQ(ExtraSpeed(), 0);
     EXPECT_TRUE(Player().CanTap("ActivateButton"));
+}
+
+TEST_F(SpeedBoost, LastsFiveMinutesAtMostWhenTheClockIsSetBack) {
+    TakeBoost();
+    Player().GetDevice().Advance(-3600);
+    Wait(1.1);
+    EXPECT_THAT(Player().Text("SpeedBoostWidget"), testing::AnyOf("05m00s", "04m59s"));
+    Player().GetDevice().Advance(300);
+    Wait(1.1);
+    EXPECT_EQ(ExtraSpeed(), 0);
 }
 
 TEST_F(SpeedBoost, EndsBehindTheLoadingScreenAndOnAReset) {

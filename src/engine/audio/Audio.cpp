@@ -11,7 +11,7 @@ AudioClip Audio::Load(const std::string& address) {
     if (isNew) {
         const auto file = (_assetsFolder / address).replace_extension(".ogg");
         if (const OggStream stream(file); stream.IsOpen())
-            entry->second = AudioClip(file, stream.Seconds());
+            entry->second = AudioClip(file, stream.Seconds(), stream.LoopStart());
         else
             _log.Error("Cannot read the sound {}", PlainOrQuoted(file.string()));
     }

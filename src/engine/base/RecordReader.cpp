@@ -5,17 +5,22 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
 using Json = nlohmann::json;
 
+/// The largest file that is read. The game's data and settings stay far below it, and a larger file is refused before
+/// it can take the memory.
+constexpr std::size_t LargestFile = 1 << 20;
+
 /// Descends only where a record has a field, and never copies or prints a value, so depth costs no stack.
 class RecordReader final : public RecordVisitor {
 public:
-    RecordReader(const Json& root, RecordFormat format) : _format(format), _path{{&root}} {}
+    RecordReader(const Json& root, RecordFormat format, std::vector<OddValue>* oddValues)
+        : _format(format), _path{{&root}}, _oddValues(oddValues) {}
 
     void Visit(bool& value) override { value = Expect(Value().is_boolean(), "true or false").get<bool>(); }
     void Visit(double& value) override { value = Expect(Value().is_number(), "a number").get<double>(); }
@@ -39,11 +44,9 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view problem) const override {
-        std::string place;
-        // A key of a map is the text's own, whatever it holds.
-        for (const Step& step : std::span(_path).subspan(1))
-            place += step.key.empty() ? fmt::format("[{}]", step.index)
-                                      : fmt::format("{}{}", place.empty() ? "" : ".", PlainOrQuoted(step.key));
+        std::string place = Place();
+        if (IsTolerant())
+            _failure = {.place = place, .problem = std::string(problem)};
         throw RecordError(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
     }
 
@@ -98,6 +101,12 @@ private:
     bool IsNull(bool) override { return Value().is_null(); }
 
     std::int64_t Integer(std::int64_t, std::int64_t min, std::int64_t max) override {
+        if (IsTolerant() && Value().is_number_float())
+            if (const double whole = std::trunc(Value().get<double>());
+                whole >= static_cast<double>(min) && whole < static_cast<double>(max) + 1) {
+                _oddValues->push_back({.place = Place(), .problem = "a fraction", .keepsDefault = false});
+                return static_cast<std::int64_t>(whole);
+            }
         const Json& number = Expect(Value().is_number_integer(), "a whole number");
         if (number.is_number_unsigned() ? std::cmp_greater(number.get<std::uint64_t>(), max)
                                         : number.get<std::int64_t>() < min)
@@ -116,6 +125,31 @@ private:
         return choice->value;
     }
 
+    bool IsTolerant() const override { return _oddValues != nullptr; }
+
+    bool TryVisit(const std::function<void()>& visit) override {
+        const std::size_t depth = _path.size();
+        const std::size_t knownKeys = _knownKeys.size();
+        try {
+            visit();
+            return true;
+        } catch (const RecordError&) {
+            _path.resize(depth);
+            _knownKeys.resize(knownKeys);
+            _oddValues->push_back(std::move(_failure));
+            return false;
+        }
+    }
+
+    /// "baskets[1].count". A key of a map is the text's own, whatever it holds.
+    std::string Place() const {
+        std::string place;
+        for (const Step& step : std::span(_path).subspan(1))
+            place += step.key.empty() ? fmt::format("[{}]", step.index)
+                                      : fmt::format("{}{}", place.empty() ? "" : ".", PlainOrQuoted(step.key));
+        return place;
+    }
+
     const Json& Value() const { return *_path.back().value; }
     const std::string& Text() const { return Expect(Value().is_string(), "a text").get_ref<const std::string&>(); }
 
@@ -128,6 +162,9 @@ private:
     RecordFormat _format;
     std::vector<Step> _path;
     std::vector<std::string_view> _knownKeys;
+    std::vector<OddValue>* _oddValues;
+    /// The latest failure, for a tolerant reader to note.
+    mutable OddValue _failure;
 };
 
 Json Parse(std::string_view text) {
@@ -144,24 +181,38 @@ Json Parse(std::string_view text) {
 
 } // namespace
 
-void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk) {
+void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk, std::vector<OddValue>* oddValues) {
     const Json root = Parse(text);
-    RecordReader reader(root, format);
+    RecordReader reader(root, format, oddValues);
     walk(reader);
 }
 
 void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk) {
+    const std::filesystem::path path = folder / name;
+    const auto tooLarge = [&] {
+        return RecordError(
+            fmt::format("{}: is larger than {} bytes, too large to be read", PlainOrQuoted(name), LargestFile));
+    };
     // Opening a named pipe would wait for a writer, and a folder reads as nothing.
-    if (std::error_code error;
-        std::filesystem::exists(folder / name, error) && !std::filesystem::is_regular_file(folder / name, error))
-        throw RecordError(PlainOrQuoted(name) + ": is not a regular file");
-    const std::ifstream file(folder / name, std::ios::binary);
+    if (std::error_code error; std::filesystem::exists(path, error)) {
+        if (!std::filesystem::is_regular_file(path, error))
+            throw RecordError(PlainOrQuoted(name) + ": is not a regular file");
+        if (std::filesystem::file_size(path, error) > LargestFile && !error)
+            throw tooLarge();
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         throw RecordError(PlainOrQuoted(name) + ": cannot open the file");
-    std::ostringstream text;
-    text << file.rdbuf();
+    // A file that grows while it is read is cut off one byte past the largest.
+    std::string text(LargestFile + 1, '\0');
+    text.resize(file.read(text.data(), static_cast<std::streamsize>(text.size())).gcount());
+    if (text.size() > LargestFile)
+        throw tooLarge();
+    // The parser would take a zero byte for the end of the text, and leave unread whatever follows it.
+    if (text.find('\0') != std::string::npos)
+        throw RecordError(PlainOrQuoted(name) + ": holds a zero byte, which no JSON text may");
     try {
-        ReadJson(text.view(), AuthoredFormat, walk);
+        ReadJson(text, AuthoredFormat, walk);
     } catch (const RecordError& error) {
         throw RecordError(fmt::format("{}: {}", PlainOrQuoted(name), error.what()));
     }

@@ -1,6 +1,7 @@
 #include "game/core/SaveLoadService.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Quoted.h"
 #include "engine/base/Record.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
@@ -54,13 +55,32 @@ SaveData SaveLoadService::Load(const char* key) {
 SaveData SaveLoadService::ParseSaveData(const std::string& rawJson, const char* prefsKey) {
     try {
         if (!rawJson.empty())
-            return ReadRecord<::SaveData>(rawJson, StoredFormat);
+            return ReadWhatFits(rawJson, prefsKey);
     } catch (const RecordError& error) {
         _log.Error("Failed to parse save data from key {}: {}", prefsKey, error.what());
     }
     _log.Error("Save data from key {} is broken, creating new one from initial data", prefsKey);
     ReplaceBrokenText(prefsKey, rawJson, _initData);
     return _initData;
+}
+
+SaveData SaveLoadService::ReadWhatFits(const std::string& rawJson, const char* prefsKey) {
+    std::vector<OddValue> oddValues;
+    ::SaveData save = ReadRecord<::SaveData>(rawJson, StoredFormat, oddValues);
+    if (oddValues.empty())
+        return save;
+
+    std::vector<std::string> notes;
+    for (const OddValue& odd : oddValues) {
+        notes.push_back(fmt::format("{} {} ({})", Quoted(odd.place),
+                                    odd.keepsDefault ? "keeps its default" : "is read as its whole part", odd.problem));
+        // Version 0 would migrate the save as one from before the timelines, and so throw its progress away.
+        if (odd.place == "version" && odd.keepsDefault)
+            save.version = _initData.version;
+    }
+    _log.Error("Save data from key {} holds values that do not fit: {}", prefsKey, fmt::join(notes, ", "));
+    _textsWithOddValues.insert(prefsKey);
+    return save;
 }
 
 std::string SaveLoadService::StoredText(const char* key) const {
@@ -72,11 +92,12 @@ void SaveLoadService::Write(const char* key, const ::SaveData& save) {
 }
 
 void SaveLoadService::Repair(const char* key, ::SaveData& save, const std::string& textAsLoaded) {
+    const bool hadOddValues = _textsWithOddValues.erase(key) > 0;
     const std::vector<std::string> fields = RepairSave(save, _initData, _content, _device.LocalTime());
-    if (fields.empty())
-        return;
-    _log.Error("Save data from key {} was repaired: {}", key, fmt::join(fields, ", "));
-    ReplaceBrokenText(key, textAsLoaded, save);
+    if (!fields.empty())
+        _log.Error("Save data from key {} was repaired: {}", key, fmt::join(fields, ", "));
+    if (hadOddValues || !fields.empty())
+        ReplaceBrokenText(key, textAsLoaded, save);
 }
 
 void SaveLoadService::RewindFutureStamps() {

@@ -24,6 +24,8 @@ void RewardedWatchShopButton::ReInit() {
     _tasksWhileEnabled.Cancel();
     if (Save().shopCrystalsRewardWatchedTimes >= WatchNeededForReward)
         GrantCrystals();
+    if (_services.dateTimeService.BringBackToNow(Save().lastShopCrystalsRewardTime))
+        WriteSave();
 
     const std::int64_t elapsed = _services.dateTimeService.GetTimeFromInSeconds(Save().lastShopCrystalsRewardTime);
     if (elapsed < RewardCooldownSeconds) {
