@@ -12,8 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// An error quotes no more of the input than this many bytes.
-constexpr std::size_t LongestQuote = 200;
 /// The largest file that is read. The game's data and settings stay far below it, and a larger file is refused before
 /// it can take the memory.
 constexpr std::size_t LargestFile = 1 << 20;
@@ -143,12 +141,12 @@ private:
         }
     }
 
-    /// "baskets[1].count"
+    /// "baskets[1].count". A key of a map is the text's own, whatever it holds.
     std::string Place() const {
         std::string place;
         for (const Step& step : std::span(_path).subspan(1))
             place += step.key.empty() ? fmt::format("[{}]", step.index)
-                                      : fmt::format("{}{}", place.empty() ? "" : ".", step.key.substr(0, LongestQuote));
+                                      : fmt::format("{}{}", place.empty() ? "" : ".", PlainOrQuoted(step.key));
         return place;
     }
 
@@ -227,18 +225,19 @@ void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk
 void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk) {
     const std::filesystem::path path = folder / name;
     const auto tooLarge = [&] {
-        return RecordError(fmt::format("{}: is larger than {} bytes, too large to be read", name, LargestFile));
+        return RecordError(
+            fmt::format("{}: is larger than {} bytes, too large to be read", PlainOrQuoted(name), LargestFile));
     };
     // Opening a named pipe would wait for a writer, and a folder reads as nothing.
     if (std::error_code error; std::filesystem::exists(path, error)) {
         if (!std::filesystem::is_regular_file(path, error))
-            throw RecordError(name + ": is not a regular file");
+            throw RecordError(PlainOrQuoted(name) + ": is not a regular file");
         if (std::filesystem::file_size(path, error) > LargestFile && !error)
             throw tooLarge();
     }
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw RecordError(name + ": cannot open the file");
+        throw RecordError(PlainOrQuoted(name) + ": cannot open the file");
     // A file that grows while it is read is cut off one byte past the largest.
     std::string text(LargestFile + 1, '\0');
     text.resize(file.read(text.data(), static_cast<std::streamsize>(text.size())).gcount());
@@ -246,10 +245,10 @@ void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, 
         throw tooLarge();
     // The parser would take a zero byte for the end of the text, and leave unread whatever follows it.
     if (text.find('\0') != std::string::npos)
-        throw RecordError(name + ": holds a zero byte, which no JSON text may");
+        throw RecordError(PlainOrQuoted(name) + ": holds a zero byte, which no JSON text may");
     try {
         ReadJson(text, AuthoredFormat, walk);
     } catch (const RecordError& error) {
-        throw RecordError(fmt::format("{}: {}", name, error.what()));
+        throw RecordError(fmt::format("{}: {}", PlainOrQuoted(name), error.what()));
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/platform/SqliteStore.h"
 
+#include "engine/base/Quoted.h"
+
 #include <sys/stat.h>
 
 #include <limits>
@@ -52,7 +54,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, Log& log)
     try {
         Open();
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.what()));
+        throw std::runtime_error(
+            fmt::format("Cannot use the data folder {}: {}", PlainOrQuoted(folder.string()), error.what()));
     }
     TakeInUnsaved();
 }
@@ -98,7 +101,8 @@ void SqliteStore::MoveAside(std::string_view reason) {
     for (const char* suffix : {"-wal", "-shm", ""})
         if (const std::string part = _file.string() + suffix; std::filesystem::exists(part))
             std::filesystem::rename(part, aside + suffix);
-    _log.Warning("The store is damaged ({}). It was moved to {}, and the game starts anew", reason, aside);
+    _log.Warning("The store is damaged ({}). It was moved to {}, and the game starts anew", reason,
+                 PlainOrQuoted(aside));
 }
 
 std::optional<std::string> SqliteStore::Get(const std::string& key) const {
@@ -137,19 +141,19 @@ void SqliteStore::Commit() {
             Write(FlushWait, flush);
         }
         if (std::exchange(_failing, false))
-            _log.Info("{} can be written again", _file.string());
+            _log.Info("{} can be written again", PlainOrQuoted(_file.string()));
     } catch (const std::exception& error) {
         const bool first = !std::exchange(_failing, true);
         _commitsUntilRetry = CommitsBetweenRetries;
         if (flush && !_changedKeys.empty() && unkept)
             _log.Error(
                 "Cannot write {} ({}), nor {} ({}). What changed since the last commit is lost if the game ends now",
-                _file.string(), error.what(), _unsaved.string(), *unkept);
+                PlainOrQuoted(_file.string()), error.what(), PlainOrQuoted(_unsaved.string()), *unkept);
         else if (flush && !_changedKeys.empty())
             _log.Error("Cannot write {}: {}. All that it would hold is kept in {}, which the next start takes in",
-                       _file.string(), error.what(), _unsaved.string());
+                       PlainOrQuoted(_file.string()), error.what(), PlainOrQuoted(_unsaved.string()));
         else if (first)
-            _log.Error("Cannot write {}: {}. The game keeps trying", _file.string(), error.what());
+            _log.Error("Cannot write {}: {}. The game keeps trying", PlainOrQuoted(_file.string()), error.what());
     }
 }
 
@@ -174,7 +178,7 @@ bool SqliteStore::IsFileGone() const {
 void SqliteStore::Reopen() {
     if (_database)
         _log.Warning("{} was removed or replaced while the game ran. It is made anew with all that the game holds",
-                     _file.string());
+                     PlainOrQuoted(_file.string()));
     // Closing folds the log into the old file and removes it, so that the new file cannot take it for its own.
     _database.reset();
     TextsByKey held = std::move(_texts);
@@ -205,8 +209,8 @@ void SqliteStore::TakeInUnsaved() {
         const std::string aside = FreeNameBeside(_unsaved, "damaged");
         std::error_code ignored;
         std::filesystem::rename(_unsaved, aside, ignored);
-        _log.Warning("{} cannot be read ({}). It was moved to {}, and the store is taken as it is", _unsaved.string(),
-                     error.what(), aside);
+        _log.Warning("{} cannot be read ({}). It was moved to {}, and the store is taken as it is",
+                     PlainOrQuoted(_unsaved.string()), error.what(), PlainOrQuoted(aside));
         return;
     }
     _unsavedNumber = kept.number;
@@ -214,9 +218,10 @@ void SqliteStore::TakeInUnsaved() {
     // The last run ended after it had written them to the store, before it could remove them, and the store may hold
     // newer texts since. An older version of the game kept them without a number.
     if (kept.number != 0 && kept.number == _takenIn) {
-        _log.Info("{} was written to the store before the last run ended, and is removed", _unsaved.string());
+        _log.Info("{} was written to the store before the last run ended, and is removed",
+                  PlainOrQuoted(_unsaved.string()));
     } else {
-        _log.Info("Took in {}, which the last run could not write to the store", _unsaved.string());
+        _log.Info("Took in {}, which the last run could not write to the store", PlainOrQuoted(_unsaved.string()));
         Replace(std::move(kept.texts));
     }
     // Should the store still be held by another program, the texts stay kept until a later frame has written them.

@@ -58,6 +58,8 @@ TEST(Record, ErrorsNameThePlace) {
         {R"({"baskets":[{"fruit":"Plum"}]})", "baskets[0].fruit: unknown name \"Plum\""},
         {R"({"baskets":[{"cuont":1}]})", "baskets[0]: unknown key \"cuont\""},
         {R"({"baskets":[{"c\u001b[2J\nuont":1}]})", R"(baskets[0]: unknown key "c\u001b[2J\nuont")"},
+        {R"({"debts":{"c\u001b[2J\n12:00:00.000 error: forged":"x"}})",
+         R"(debts."c\u001b[2J\n12:00:00.000 error: forged": expected a whole number)"},
         {R"({"price":1e39})", "price: expected a smaller number"},
         {R"({"open":null})", "open: expected true or false"},
         {R"({"place":[1]})", "place: expected [x, y]"},
