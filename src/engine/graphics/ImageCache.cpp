@@ -43,6 +43,8 @@ constexpr std::uint64_t KeepReadied = 240;
 
 /// What a frame may spend on readying what is hidden, on its own thread.
 constexpr double MostReadyingSeconds = 0.002;
+/// What a frame may spend on bitmaps, beyond those it needs, on its own thread.
+constexpr double MostRemakingSeconds = 0.003;
 
 bool Holds(const std::vector<float>& scales, float scale) {
     return std::ranges::any_of(scales, [scale](float other) { return std::abs(other - scale) <= scale * 1e-4f; });
@@ -57,6 +59,7 @@ Atlas::Bordered Rasterise(const Picture& picture, const Rect& bounds, float scal
 void ImageCache::BeginFrame() {
     ++_frame;
     _readyingSpent = 0;
+    _bitmapsSpent = 0;
     _isCrowded = _atlas.SharedPages() > 1;
     for (auto at = _pictures.begin(); at != _pictures.end();) {
         Entry& entry = at->second;
@@ -141,8 +144,12 @@ const AtlasImage& ImageCache::ImageOf(std::uint64_t key, const std::function<Pla
     const auto [cached, isNew] = _bitmaps.try_emplace(key);
     CachedImage& bitmap = cached->second;
     bitmap.lastUse = _frame;
-    if (isNew)
+    if (isNew) {
+        const auto start = std::chrono::steady_clock::now();
         bitmap.image = _atlas.Add(Atlas::Bordered(make()));
+        _bitmapsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++_bitmapsMade;
+    }
     return bitmap.image;
 }
 
@@ -223,6 +230,11 @@ void ImageCache::DropStaleRasters(Entry& entry) {
             _atlas.Remove(raster.image);
         return stale;
     });
+}
+
+bool ImageCache::HasTimeToRemake() const {
+    // Without workers every frame is final.
+    return !_workers || _bitmapsSpent < MostRemakingSeconds;
 }
 
 bool ImageCache::HasTimeToReady() const {

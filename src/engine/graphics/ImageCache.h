@@ -41,6 +41,9 @@ public:
     void ReadyBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make);
     /// Keeps such a bitmap a while, if it is there.
     void KeepBitmap(std::uint64_t key);
+    /// Whether this frame's thread still has time to make bitmaps that would only replace others it could stretch,
+    /// as when the window is resized and every letter changes size at once. Always, without workers.
+    bool HasTimeToRemake() const;
     /// What the picture covers, in SVG units.
     const Rect& BoundsOf(const Picture& picture) { return EntryOf(picture).bounds; }
 
@@ -48,6 +51,8 @@ public:
     const Atlas& GetAtlas() const { return _atlas; }
     /// How often a picture was rasterised so far.
     int Rasterisations() const { return _rasterisations; }
+    /// How many bitmaps were made so far.
+    int BitmapsMade() const { return _bitmapsMade; }
 
 private:
     struct CachedImage {
@@ -115,5 +120,8 @@ private:
     bool _isCrowded = false;
     /// On readying in this frame, in seconds.
     double _readyingSpent = 0;
+    /// On making bitmaps in this frame, in seconds.
+    double _bitmapsSpent = 0;
     int _rasterisations = 0;
+    int _bitmapsMade = 0;
 };
