@@ -81,11 +81,11 @@ TEST_F(WidgetTest, AResizedWindowMakesItsLettersAnewOverSeveralFramesAndThenKeep
         return list.Images().BitmapsMade();
     };
     const int before = bitmapsAfter(2, 540);
-    // The frame of the resize stretches the letters that there are, and the next is the first at rest.
-    const int firstAtRest = bitmapsAfter(2, 720) - before;
+    // The frame of the resize, which looks like the start of a zoom, and the first at rest.
+    const int firstTwo = bitmapsAfter(2, 720) - before;
     const int all = bitmapsAfter(600, 720) - before;
     EXPECT_GT(all, before / 2);
-    EXPECT_LT(firstAtRest, all / 2);
+    EXPECT_LT(firstTwo, all / 2);
     EXPECT_EQ(bitmapsAfter(1, 720) - before, all);
 }
 

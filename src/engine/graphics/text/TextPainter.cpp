@@ -59,11 +59,12 @@ bool TextPainter::Follow(const DrawContext& context, float em, std::uint64_t fra
     const float shown = em * context.PixelsPerUnit();
     const float size = std::clamp(shown, SmallestRaster, LargestRaster);
     const float atRest = std::round(size * GlyphShape::Samples) / GlyphShape::Samples;
-    // Once a resized window comes to rest, every text wants new letters; those that can stretch theirs take turns.
+    // A resized window makes every text want new letters at once; those that can stretch theirs take turns.
     const bool canStretch = _rasterSize >= atRest * MostStandingIn && _rasterSize <= atRest / MostStandingIn;
-    if (!reshaped && (!canStretch || context.HasTimeToRemake()))
+    const bool mayRemake = !canStretch || context.HasTimeToRemake();
+    if (!reshaped && mayRemake)
         _rasterSize = atRest;
-    else if (reshaped && (size < _rasterSize * MostShrinking || size > _rasterSize * MostEnlarging))
+    else if (reshaped && mayRemake && (size < _rasterSize * MostShrinking || size > _rasterSize * MostEnlarging))
         _rasterSize = std::round(NextHalfOctave(size));
     return !reshaped && !moved && size == shown && IsUpright(now) && _rasterSize == atRest;
 }
