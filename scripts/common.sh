@@ -48,12 +48,18 @@ END
 # leave_root ARGUMENT...: when root runs it in a user's tree (sudo ./play, or su), goes on as that user, so that the
 # build and the save are theirs.
 leave_root() {
-    local owner
-    owner=$(stat -c %U "$root")
-    if ((EUID == 0)) && [[ $owner != root && ${SUDO_USER:-$owner} == "$owner" ]]; then
-        # A change of user forgets the folder in which the user's sound server listens.
-        exec runuser -u "$owner" -- env JOBS="${JOBS:-}" XDG_RUNTIME_DIR="/run/user/$(id -u "$owner")" bash "$0" "$@"
-    fi
+    local uid owner
+    uid=$(stat -c %u "$root")
+    owner=$(id -nu "$uid" 2>/dev/null) || owner=
+    ((EUID == 0 && uid != 0)) && [[ ${SUDO_USER:-$owner} == "$owner" ]] || return 0
+    # A change of user forgets the folder in which the user's sound server listens.
+    local keep=(JOBS="${JOBS:-}" XDG_RUNTIME_DIR="/run/user/$uid")
+    [[ -z $owner ]] || exec runuser -u "$owner" -- env "${keep[@]}" bash "$0" "$@"
+
+    # A folder mounted into a container belongs to a user id that has no name there, and so no home either.
+    echo "The tree belongs to user id $uid, who is unknown here: going on as that id, at home in build/home" >&2
+    exec setpriv --reuid="$uid" --regid="$(stat -c %g "$root")" --clear-groups -- \
+        env "${keep[@]}" HOME="$root/build/home" bash "$0" "$@"
 }
 
 # One job to a core, as far as there is a gigabyte of memory for each. JOBS overrides it.

@@ -9,7 +9,8 @@ namespace {
 
 void Play(const LaunchOptions& options) {
     const auto assets = options.FindAssets();
-    DesktopPlatform platform({"Epoch Lane", "epochlane", options.dataFolder, options.size});
+    DesktopPlatform platform({"Epoch Lane", "epochlane", options.dataFolder, options.size,
+                              options.verbose ? LogLevel::Debug : LogLevel::Info});
     Window& window = platform.GetWindow();
     window.SetIcon(assets / "art/ui/app_icon.svg");
 

@@ -13,7 +13,14 @@ namespace {
 
 class BattleInterface : public Scenario {
 protected:
+    static constexpr const char* InvitingHand = "Invitation/PointingHand";
+
     LevelViewController& Level() { return *Game().sharedData.LevelController; }
+    /// Whether one hand shows, with its fingertip on that control.
+    bool HandPointsAt(std::string_view name) {
+        const std::vector<VisibleNode> hands = Player().FindAll(InvitingHand);
+        return hands.size() == 1 && Player().Find(name).rect.Contains(hands[0].rect.Center());
+    }
     MainMenuScreen& Menu() { return Game().uiService.MainMenu(); }
 };
 
@@ -44,15 +51,35 @@ TEST_F(BattleInterface, AHandPointsAtAnAffordableUnitInTheFirstBattleOnly) {
     StartBattle();
     Level().StopGainResource();
     Level().OnResourceFillChanged(0, 0);
-    EXPECT_FALSE(Player().IsVisible("SpawnButton0/Hand"));
+    EXPECT_FALSE(Player().IsVisible(InvitingHand));
     Level().OnResourceFillChanged(0, 99);
-    EXPECT_TRUE(Player().IsVisible("SpawnButton0/Hand"));
+    EXPECT_TRUE(HandPointsAt("SpawnButton0"));
     EXPECT_TRUE(Player().CanTap("SpawnButton0"));
 
     QuitBattle();
     StartBattle();
     Level().OnResourceFillChanged(0, 99);
-    EXPECT_FALSE(Player().IsVisible("SpawnButton0/Hand"));
+    EXPECT_FALSE(Player().IsVisible(InvitingHand));
+}
+
+TEST_F(BattleInterface, OneHandPointsAtTheFirstOfTheAffordableUnitsOverEveryCard) {
+    StartNew([](SaveData& save) { save.timeLinesData[0].openedCharacters = {0, 2}; });
+    StartBattle();
+    const Character& heavy = Game().content.characters.GetCharacterData(2, 0);
+    Level().StopGainResource();
+    Level().OnResourceFillChanged(0, heavy.spawnCost);
+    ASSERT_TRUE(HandPointsAt("SpawnButton0"));
+
+    // The panel is drawn in the order of its nodes, and the hand reaches over the next card.
+    const VisibleNode hand = Player().Find(std::string(InvitingHand) + "/Bob/Hand");
+    const std::vector<VisibleNode> drawn = VisibleNodes(Player().GetEngine());
+    const auto handAt = std::ranges::find(drawn, hand.node, &VisibleNode::node);
+    const Node& nextCard = *Player().Find("SpawnButton1").node;
+    const auto covers = [&](const VisibleNode& part) {
+        return part.node->IsWithin(nextCard) && !part.rect.Intersection(hand.rect).IsEmpty();
+    };
+    EXPECT_TRUE(std::any_of(drawn.begin(), handAt, covers));
+    EXPECT_FALSE(std::any_of(handAt, drawn.end(), covers));
 }
 
 TEST_F(BattleInterface, SpawnButtonsFollowTheFoodAndTheUnitsOwned) {

@@ -56,7 +56,8 @@ TEST_F(Cards, ACardIsBoughtEquippedAndUpgradedThroughItsSlot) {
     EXPECT_TRUE(Player().IsVisible("CardSlot0/ChosenOutlineImage"));
 }
 
-/// The base repair's value brings its own sign, which is written once, and as the language writes it.
+/// The base repair's value brings its own sign, which is written once, and as the language writes it, as is its
+/// decimal mark.
 TEST_F(Cards, TheEffectPairWritesThePercentSignAsTheLanguageDoes) {
     Open([](SaveData& save) {
         save.cardsData[1].isPurchased = true;
@@ -66,8 +67,8 @@ TEST_F(Cards, TheEffectPairWritesThePercentSignAsTheLanguageDoes) {
         {"English", "Card1", "+3%", "+6%"},
         {"English", "Card4", "+0.5%", "+1%"},
         {"French", "Card1", "+3\u00A0%", "+6\u00A0%"},
-        {"French", "Card4", "+0.5\u00A0%", "+1\u00A0%"},
-        {"German", "Card4", "+0.5%", "+1%"}};
+        {"French", "Card4", "+0,5\u00A0%", "+1\u00A0%"},
+        {"German", "Card4", "+0,5%", "+1%"}};
     for (const auto& [language, card, before, after] : cases) {
         Game().localization.SetLanguage(language);
         Fire<LocalizationChangedSignal>();

@@ -132,4 +132,22 @@ TEST_F(Popups, AFinishedTimelineLeadsToTheNextOneOnce) {
     EXPECT_FALSE(StoredSave().needShowTimeLineInfoPopup);
 }
 
+TEST_F(Popups, APopupOverAnotherHidesItUntilItIsGone) {
+    Start([](SaveData& save) {
+        SetStage(save, 5);
+        save.isCurrentTimeLineCompleted = true;
+        save.skillsData[3].isNewItemScreenShowed = false;
+    });
+    Player().WaitFor("ItemUnlockScreen/ShowButton");
+    Wait(1);
+    EXPECT_TRUE(IsShown(ScreenType::SwitchToNextTimeLine));
+    EXPECT_FALSE(Player().IsVisible("SwitchToNextTimeLine/Ribbon"));
+
+    Tap("ItemUnlockScreen/CancelButton");
+    Wait(0.3);
+    EXPECT_TRUE(Player().IsVisible("ItemUnlockScreen/Ribbon"));
+    EXPECT_FALSE(Player().IsVisible("SwitchToNextTimeLine/Ribbon"));
+    Tap("SwitchToNextTimeLine/NextButton");
+}
+
 } // namespace

@@ -145,4 +145,16 @@ TEST_F(UpgradePages, TheFoodRateHasTheDecimalMarkOfTheLanguage) {
     }
 }
 
+TEST_F(UpgradePages, TheDifficultyHasTheDecimalMarkOfTheLanguage) {
+    Start([](SaveData& save) { SetStage(save, 11); });
+    OpenEvolution();
+    const std::pair<const char*, const char*> cases[] = {
+        {"German", "Schwierigkeit x 1,1"}, {"French", "Difficulté x 1,1"}, {"English", "Difficulty x 1.1"}};
+    for (const auto& [language, text] : cases) {
+        Game().localization.SetLanguage(language);
+        Fire<LocalizationChangedSignal>();
+        EXPECT_EQ(Player().Text("DifficultyLabel"), text) << language;
+    }
+}
+
 } // namespace

@@ -43,7 +43,9 @@ Playtest::Playtest(PlaytestOptions options) : _options(std::move(options)), _pla
     launch.size = launch.size.value_or(Viewport::Reference);
     _device.SetLocalTime(_options.clock);
     _device.SetLanguage(_options.locale.substr(0, _options.locale.find_first_of("_-.")));
-    _logListeners += _log.PrintToConsole(_options.printWholeLog ? LogLevel::Info : LogLevel::Error);
+    _logListeners += _log.PrintToConsole(launch.verbose           ? LogLevel::Debug
+                                         : _options.printWholeLog ? LogLevel::Info
+                                                                  : LogLevel::Error);
     _logListeners += _log.Written.Subscribe([this](LogLevel level, std::string_view text) {
         if (level == LogLevel::Error)
             _errors.emplace_back(text);

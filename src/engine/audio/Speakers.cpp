@@ -1,30 +1,25 @@
 #include "engine/audio/Speakers.h"
 
 #include <SDL.h>
-#include <alsa/error.h>
-
-namespace {
-
-// Without a sound card the sound library prints its whole search to standard error; the log says it in one line.
-void IgnoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
-
-} // namespace
 
 Speakers::Speakers(Log& log) : _log(log), _opener(&Speakers::Open, this) {}
 
 Speakers::~Speakers() {
     _opener.join();
     SDL_AudioQuit();
+    _libraryReports.WriteTo(_log);
 }
 
 void Speakers::Poll() {
+    // What the library said on its way to the outcome comes before it.
     Outcome missing = Outcome::Missing;
-    if (_outcome.compare_exchange_strong(missing, Outcome::Told))
+    const bool tell = _outcome.compare_exchange_strong(missing, Outcome::Told);
+    _libraryReports.WriteTo(_log);
+    if (tell)
         _log.Info("There is no sound device, so the game plays silently");
 }
 
 void Speakers::Open() {
-    snd_lib_error_set_handler(IgnoreAlsaError);
     _outcome = OpenDevice() ? Outcome::Open : Outcome::Missing;
     // SDL keeps a thread's error text until it is told that the thread is done with it.
     SDL_TLSCleanup();

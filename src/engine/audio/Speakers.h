@@ -1,12 +1,13 @@
 #pragma once
 
 #include "engine/audio/Mixer.h"
+#include "engine/audio/SoundLibraryReports.h"
 #include "engine/base/Log.h"
 
 #include <thread>
 
 /// The sound device, fed by a mixer. It is opened in the background, and without one the game runs silent and says so
-/// once in its log.
+/// once in its log. What the sound library says of itself goes to the log at debug level.
 class Speakers final : public AudioOutput {
 public:
     explicit Speakers(Log& log);
@@ -30,5 +31,6 @@ private:
     Mixer _mixer{BlockFrames};
     std::atomic<bool> _paused = false;
     std::atomic<Outcome> _outcome = Outcome::Opening;
+    SoundLibraryReports _libraryReports;
     std::thread _opener;
 };

@@ -6,12 +6,18 @@
 
 #include <string_view>
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 /// The log of one game. It keeps nothing: whoever runs the game listens and prints, or a test collects.
 class Log {
 public:
     Event<LogLevel, std::string_view> Written;
+
+    /// What only someone looking into a fault needs, such as what a library says of itself.
+    template <class... Args>
+    void Debug(fmt::format_string<Args...> format, Args&&... args) {
+        Write(LogLevel::Debug, format, fmt::make_format_args(args...));
+    }
 
     template <class... Args>
     void Info(fmt::format_string<Args...> format, Args&&... args) {

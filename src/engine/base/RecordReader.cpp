@@ -6,7 +6,6 @@
 
 #include <charconv>
 #include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -14,6 +13,9 @@ using Json = nlohmann::json;
 
 /// An error quotes no more of the input than this many bytes.
 constexpr std::size_t LongestQuote = 200;
+/// The largest file that is read. The game's data and settings stay far below it, and a larger file is refused before
+/// it can take the memory.
+constexpr std::size_t LargestFile = 1 << 20;
 
 /// Descends only where a record has a field, and never copies or prints a value, so depth costs no stack.
 class RecordReader final : public RecordVisitor {
@@ -153,17 +155,30 @@ void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk
 }
 
 void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk) {
+    const std::filesystem::path path = folder / name;
+    const auto tooLarge = [&] {
+        return RecordError(fmt::format("{}: is larger than {} bytes, too large to be read", name, LargestFile));
+    };
     // Opening a named pipe would wait for a writer, and a folder reads as nothing.
-    if (std::error_code error;
-        std::filesystem::exists(folder / name, error) && !std::filesystem::is_regular_file(folder / name, error))
-        throw RecordError(name + ": is not a regular file");
-    const std::ifstream file(folder / name, std::ios::binary);
+    if (std::error_code error; std::filesystem::exists(path, error)) {
+        if (!std::filesystem::is_regular_file(path, error))
+            throw RecordError(name + ": is not a regular file");
+        if (std::filesystem::file_size(path, error) > LargestFile && !error)
+            throw tooLarge();
+    }
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         throw RecordError(name + ": cannot open the file");
-    std::ostringstream text;
-    text << file.rdbuf();
+    // A file that grows while it is read is cut off one byte past the largest.
+    std::string text(LargestFile + 1, '\0');
+    text.resize(file.read(text.data(), static_cast<std::streamsize>(text.size())).gcount());
+    if (text.size() > LargestFile)
+        throw tooLarge();
+    // The parser would take a zero byte for the end of the text, and leave unread whatever follows it.
+    if (text.find('\0') != std::string::npos)
+        throw RecordError(name + ": holds a zero byte, which no JSON text may");
     try {
-        ReadJson(text.view(), AuthoredFormat, walk);
+        ReadJson(text, AuthoredFormat, walk);
     } catch (const RecordError& error) {
         throw RecordError(fmt::format("{}: {}", name, error.what()));
     }

@@ -10,7 +10,8 @@
 
 namespace {
 
-/// Below the frame's thread, so that the scheduler never makes a frame wait for work that can wait.
+/// Ten steps nicer than the frame's thread, so that the scheduler never makes a frame wait for work that can wait. A
+/// frame's thread that is already the nicest there is gets workers as nice as itself.
 void YieldToTheFrame() {
 #if defined(__linux__)
     constexpr int Nicer = 10, Nicest = 19;

@@ -18,5 +18,6 @@ std::filesystem::path UserDataFolder(const char* name) {
 } // namespace
 
 DesktopPlatform::DesktopPlatform(const Settings& settings)
-    : _dataFolder(settings.dataFolder.empty() ? UserDataFolder(settings.folderName) : settings.dataFolder),
+    : _console(_log.PrintToConsole(settings.lowestPrinted)),
+      _dataFolder(settings.dataFolder.empty() ? UserDataFolder(settings.folderName) : settings.dataFolder),
       _store(_dataFolder, _log), _window(Window::OnDisplay(settings.title, settings.windowSize)) {}

@@ -16,6 +16,8 @@ public:
         const char* folderName = "";
         std::filesystem::path dataFolder;
         std::optional<glm::ivec2> windowSize;
+        /// Of the lines that the log prints.
+        LogLevel lowestPrinted = LogLevel::Info;
     };
 
     /// Throws one line that says what is wrong with the surroundings.
@@ -26,7 +28,7 @@ public:
 
 private:
     Log _log;
-    Subscription _console = _log.PrintToConsole();
+    Subscription _console;
     std::filesystem::path _dataFolder;
     // Before the window, so that a second copy of the game stops without showing one.
     SqliteStore _store;

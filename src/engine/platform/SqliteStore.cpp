@@ -1,5 +1,7 @@
 #include "engine/platform/SqliteStore.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 
 namespace {
@@ -11,20 +13,37 @@ constexpr int CommitsBetweenRetries = 60;
 constexpr int PageBytes = 4096;
 constexpr int LogPages = 128;
 constexpr int LogBytes = LogPages * PageBytes;
-/// How long a commit waits for another process, such as a backup, to let go of the file. A frame waits little,
-/// since it tries again a second later; a flush, at quitting or going to the background, is the last chance.
-constexpr std::chrono::milliseconds FrameWait(100);
+/// How long a commit waits for another process, such as a backup, to let go of the file. A frame does not wait at
+/// all, since it tries again a second later; a flush, at quitting or going to the background, waits a little, and
+/// then keeps what it could not write beside the file.
+constexpr std::chrono::milliseconds FrameWait(0);
 constexpr std::chrono::milliseconds FlushWait(2000);
+
+/// The device and number of a file, or none if there is no file at the path.
+std::optional<std::pair<std::uint64_t, std::uint64_t>> Identity(const std::filesystem::path& file) {
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>(status.st_dev, status.st_ino);
+}
+
+std::string FreeNameBeside(const std::filesystem::path& file, std::string_view what) {
+    std::string name;
+    for (int number = 1; name.empty() || std::filesystem::exists(name); ++number)
+        name = fmt::format("{}.{}-{}", file.string(), what, number);
+    return name;
+}
 
 } // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder, Log& log)
-    : _lock(folder), _file(folder / "store.db"), _log(log) {
+    : _lock(folder), _file(folder / "store.db"), _unsaved(folder / "store.db.unsaved"), _log(log) {
     try {
         Open();
     } catch (const std::exception& error) {
         throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.what()));
     }
+    TakeInUnsaved();
 }
 
 void SqliteStore::Open() {
@@ -56,15 +75,14 @@ void SqliteStore::Load() {
     _database->Run(fmt::format("PRAGMA journal_size_limit = {}", LogBytes).c_str());
     _database->Run("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)");
     _database->Run("SELECT key, value FROM store", {}, [this](auto row) { _texts.emplace(row[0], row[1]); });
+    _opened = Identity(_file).value_or(_opened);
 }
 
 void SqliteStore::MoveAside(std::string_view reason) {
     if (_database)
         _database->KeepJournal();
     _database.reset();
-    std::string aside;
-    for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number)
-        aside = fmt::format("{}.damaged-{}", _file.string(), number);
+    const std::string aside = FreeNameBeside(_file, "damaged");
     for (const char* suffix : {"-wal", "-shm", ""})
         if (const std::string part = _file.string() + suffix; std::filesystem::exists(part))
             std::filesystem::rename(part, aside + suffix);
@@ -93,20 +111,95 @@ void SqliteStore::DeleteAll() {
 
 void SqliteStore::Commit() {
     const bool flush = std::exchange(_flushWanted, false);
-    if (!flush && (_failing ? --_commitsUntilRetry > 0 : _changedKeys.empty()))
+    if (!flush && (_failing ? --_commitsUntilRetry > 0 : _changedKeys.empty() && !_unsavedKept))
         return;
-    _database->SetBusyTimeout(flush ? FlushWait : FrameWait);
     try {
+        if (!_database || IsFileGone())
+            Reopen();
+        _database->SetBusyTimeout(flush ? FlushWait : FrameWait);
+        // The kept texts may go only once what replaces them has reached the disk.
+        if (_unsavedKept)
+            _database->Run("PRAGMA synchronous = FULL");
         WriteChanges();
         if (flush || _failing || IsFileBehind())
             _database->Run("PRAGMA wal_checkpoint(PASSIVE)");
+        if (_unsavedKept)
+            DropUnsaved();
         if (std::exchange(_failing, false))
             _log.Info("{} can be written again", _file.string());
-    } catch (const Database::Error& error) {
-        if (!std::exchange(_failing, true))
-            _log.Error("Cannot write {}: {}. The game keeps trying", _file.string(), error.what());
+    } catch (const std::exception& error) {
+        const bool first = !std::exchange(_failing, true);
         _commitsUntilRetry = CommitsBetweenRetries;
+        if (flush && !_changedKeys.empty())
+            KeepUnsaved(error.what());
+        else if (first)
+            _log.Error("Cannot write {}: {}. The game keeps trying", _file.string(), error.what());
     }
+}
+
+bool SqliteStore::IsFileGone() const {
+    return Identity(_file) != _opened;
+}
+
+void SqliteStore::Reopen() {
+    if (_database)
+        _log.Warning("{} was removed or replaced while the game ran. It is made anew with all that the game holds",
+                     _file.string());
+    // Closing folds the log into the old file and removes it, so that the new file cannot take it for its own.
+    _database.reset();
+    TextsByKey held = std::move(_texts);
+    try {
+        Open();
+    } catch (...) {
+        _database.reset();
+        _texts = std::move(held);
+        throw;
+    }
+    Replace(std::move(held));
+}
+
+void SqliteStore::Replace(TextsByKey texts) {
+    for (const TextsByKey* each : {&_texts, &texts})
+        for (const auto& [key, text] : *each)
+            _changedKeys.insert(key);
+    _texts = std::move(texts);
+}
+
+void SqliteStore::TakeInUnsaved() {
+    if (!std::filesystem::exists(_unsaved))
+        return;
+    try {
+        Replace(ReadTextsFile(_unsaved));
+    } catch (const std::exception& error) {
+        const std::string aside = FreeNameBeside(_unsaved, "damaged");
+        std::error_code ignored;
+        std::filesystem::rename(_unsaved, aside, ignored);
+        _log.Warning("{} cannot be read ({}). It was moved to {}, and the store is taken as it is", _unsaved.string(),
+                     error.what(), aside);
+        return;
+    }
+    _log.Info("Took in {}, which the last run could not write to the store", _unsaved.string());
+    // Should the store still be held by another program, the texts stay kept until a later frame has written them.
+    _unsavedKept = true;
+    Commit();
+}
+
+void SqliteStore::KeepUnsaved(std::string_view reason) {
+    try {
+        WriteTextsFile(_unsaved, _texts);
+        _unsavedKept = true;
+        _log.Error("Cannot write {}: {}. All that it would hold is kept in {}, which the next start takes in",
+                   _file.string(), reason, _unsaved.string());
+    } catch (const std::exception& error) {
+        _log.Error("Cannot write {} ({}), nor {} ({}). What changed since the last commit is lost if the game ends now",
+                   _file.string(), reason, _unsaved.string(), error.what());
+    }
+}
+
+void SqliteStore::DropUnsaved() {
+    RemoveTextsFile(_unsaved);
+    _unsavedKept = false;
+    _database->Run("PRAGMA synchronous = NORMAL");
 }
 
 void SqliteStore::WriteChanges() {
@@ -129,7 +222,9 @@ bool SqliteStore::IsFileBehind() {
     std::uintmax_t pages = 0;
     _database->Run("PRAGMA page_count", {},
                    [&](auto row) { std::from_chars(row[0].data(), row[0].data() + row[0].size(), pages); });
-    return pages * PageBytes > std::filesystem::file_size(_file);
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(_file, error);
+    return !error && pages * PageBytes > bytes;
 }
 
 void SqliteStore::WriteChangedKeys() {

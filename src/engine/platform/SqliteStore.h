@@ -4,15 +4,20 @@
 #include "engine/platform/Database.h"
 #include "engine/platform/FolderLock.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/platform/TextsFile.h"
 
-#include <map>
 #include <set>
 
 /// The store in `store.db` of a data folder. Reads are served from memory.
 ///
 /// A damaged file is moved aside and the store starts empty. A commit that fails is logged and tried again, and the
 /// file keeps its last good state until then. The log beside the file stays small, and a commit that finds the disk
-/// full first gives the log's room back.
+/// full first gives the log's room back. A file removed or replaced while the game runs is made anew and given all
+/// that the store holds.
+///
+/// Another program may hold the file for a while, as a backup does. A frame's commit never waits for it, and a flush
+/// waits a little. What a flush cannot write is put whole into `store.db.unsaved`, which the next start takes in
+/// before anything else is read.
 class SqliteStore final : public KeyValueStore {
 public:
     /// Throws when the folder cannot be used, or another copy of the game has it.
@@ -29,6 +34,14 @@ private:
     void Open();
     void Load();
     void MoveAside(std::string_view reason);
+    /// The file at the store's path is not the one that was opened.
+    bool IsFileGone() const;
+    void Reopen();
+    /// Makes the next commit leave the file holding `texts` and nothing else.
+    void Replace(TextsByKey texts);
+    void TakeInUnsaved();
+    void KeepUnsaved(std::string_view reason);
+    void DropUnsaved();
     /// Makes room on a full disk if it can, and throws if the changes still do not fit.
     void WriteChanges();
     void WriteChangedKeys();
@@ -37,11 +50,16 @@ private:
 
     FolderLock _lock;
     std::filesystem::path _file;
+    std::filesystem::path _unsaved;
     Log& _log;
     std::optional<Database> _database;
-    std::map<std::string, std::string> _texts;
+    /// The device and number of the file that the database has open.
+    std::pair<std::uint64_t, std::uint64_t> _opened{};
+    TextsByKey _texts;
     std::set<std::string> _changedKeys;
     bool _flushWanted = false;
     bool _failing = false;
+    /// `_unsaved` holds texts that the file lacks.
+    bool _unsavedKept = false;
     int _commitsUntilRetry = 0;
 };

@@ -21,6 +21,8 @@ struct LaunchOptions {
     /// Of the window.
     std::optional<glm::ivec2> size;
     bool cheats = false;
+    /// Prints the log's debug lines too.
+    bool verbose = false;
 
     /// Fills the fields from the command line; `addFlags` gives a program flags of its own. Returns an exit status
     /// when the program should end instead of run: after --help or --version, or a mistake that it has reported.

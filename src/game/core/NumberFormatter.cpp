@@ -20,6 +20,11 @@ long Hundredths(float value) {
     return (steps + stepsPerHundredth / 2) / stepsPerHundredth;
 }
 
+std::string WithDecimalMark(std::string text, LanguageType language) {
+    std::ranges::replace(text, '.', DecimalMark(language));
+    return text;
+}
+
 } // namespace
 
 std::string NumberFormatter::FormatNumber(int value) {
@@ -40,7 +45,9 @@ std::string NumberFormatter::FormatNumber(int value) {
 }
 
 std::string NumberFormatter::FormatDecimal(float value, LanguageType language) {
-    std::string text = fmt::format("{}", std::round(value * 100) / 100);
-    std::ranges::replace(text, '.', DecimalMark(language));
-    return text;
+    return WithDecimalMark(fmt::format("{}", std::round(value * 100) / 100), language);
+}
+
+std::string NumberFormatter::FormatFixed(float value, int decimals, LanguageType language) {
+    return WithDecimalMark(fmt::format("{:.{}f}", value, decimals), language);
 }

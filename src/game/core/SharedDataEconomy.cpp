@@ -3,6 +3,7 @@
 #include "engine/assets/Localization.h"
 #include "game/content/Content.h"
 #include "game/core/Amounts.h"
+#include "game/core/NumberFormatter.h"
 #include "game/core/SharedData.h"
 
 namespace {
@@ -169,8 +170,8 @@ float SharedData::GetCurrentCardProfit(CardType type) const {
 std::string SharedData::GetCardProfitAtLevelString(CardType type, int level, LanguageType language) {
     if (type == CardType::None)
         return "0";
-    return fmt::format("{:.7g}{}", CardEffect(type, level) * 100,
-                       type == CardType::BaseRepair ? PercentSign(language) : "");
+    return NumberFormatter::FormatDecimal(CardEffect(type, level) * 100, language) +
+           std::string(type == CardType::BaseRepair ? PercentSign(language) : "");
 }
 
 std::string SharedData::GetCardDescription(CardType type) const {

@@ -15,7 +15,7 @@ void ScreenBase::Show(bool instant) {
     node.SetOpacity(instant ? 1 : 0);
     node.SetActive(true);
     if (!instant)
-        node.Play(RealTime, FadeTo(node, 1, FadeDuration));
+        _fadeIn = node.Play(RealTime, FadeTo(node, 1, FadeDuration));
 }
 
 void ScreenBase::Hide(bool instant, std::function<void()> onComplete) {
@@ -42,8 +42,20 @@ void ScreenBase::FinishHide(const std::function<void()>& onComplete) {
     SetActive(false);
     GetNode().SetOpacity(1);
     GetNode().SetTakesTouches(true);
+    _isCovered = false;
     if (_fadeBlocker)
         _fadeBlocker->Destroy();
     if (onComplete)
         onComplete();
+}
+
+void ScreenBase::SetCovered(bool isCovered) {
+    if (std::exchange(_isCovered, isCovered) == isCovered)
+        return;
+    Node& node = GetNode();
+    _fadeIn.Kill();
+    node.SetTakesTouches(!isCovered);
+    node.SetOpacity(0);
+    if (!isCovered)
+        _fadeIn = node.Play(RealTime, FadeTo(node, 1, FadeDuration));
 }

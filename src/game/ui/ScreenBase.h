@@ -16,6 +16,8 @@ public:
     virtual void Hide(bool instant, std::function<void()> onComplete);
     /// The end of every hide, which also cuts one short.
     void FinishHide(const std::function<void()>& onComplete = {});
+    /// A shown popup under another waits unseen and untouched, and fades in again once it is uncovered.
+    void SetCovered(bool isCovered);
 
 protected:
     /// Asks for this screen to be hidden.
@@ -26,4 +28,6 @@ protected:
 private:
     ScreenType _type;
     Weak<Node> _fadeBlocker;
+    Tween _fadeIn;
+    bool _isCovered = false;
 };

@@ -6,6 +6,8 @@
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "game/ui/main_menu/tabs/MainBottomPanel.h"
 
+#include <ranges>
+
 template <class Signal>
 void UIService::OpenPageOn(MainMenuSubScreenType page) {
     _subscriptions += _services->signalBus.Subscribe<Signal>([this, page] { _mainMenu->ShowSubScreen(page); });
@@ -36,6 +38,7 @@ ScreenBase& UIService::ShowScreen(ScreenType type, bool instant) {
     screen.FinishHide();
     screen.Show(instant);
     _activeScreens.push_back(type);
+    CoverAllButTheFrontPopup();
     _services->signalBus.Fire(ScreenOpenedSignal{type});
     return screen;
 }
@@ -44,13 +47,28 @@ void UIService::HideScreen(ScreenType type, bool instant, std::function<void()> 
     if (std::erase(_activeScreens, type) == 0)
         return;
     ScreenBase& screen = *_screens.at(type);
-    screen.Hide(instant, std::move(onComplete));
+    // The popup below comes back once this one is gone.
+    screen.Hide(instant, [this, onComplete = std::move(onComplete)] {
+        CoverAllButTheFrontPopup();
+        if (onComplete)
+            onComplete();
+    });
     _services->signalBus.Fire(ScreenClosedSignal{type});
 }
 
 void UIService::CloseAllActiveScreens(bool instant) {
     for (const ScreenType type : std::vector(_activeScreens))
         HideScreen(type, instant);
+}
+
+void UIService::CoverAllButTheFrontPopup() {
+    bool isCovered = false;
+    for (ScreenBase* popup : std::views::reverse(_popups)) {
+        if (!IsScreenShowing(popup->Type()))
+            continue;
+        popup->SetCovered(isCovered);
+        isCovered = true;
+    }
 }
 
 bool UIService::IsScreenShowing(ScreenType type) const {

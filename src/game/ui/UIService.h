@@ -12,7 +12,8 @@ class MainMenuScreen;
 class SubButton;
 class TutorialHintView;
 
-/// The registry of screens. Any number can be shown at once, and closing one never reopens another.
+/// The registry of screens. Any number can be shown at once, and closing one never reopens another; of the popups that
+/// are shown, the others wait unseen behind the one in front.
 class UIService final : public TutorialScreens {
 public:
     /// Builds the whole interface, hidden, below `canvas`.
@@ -60,9 +61,13 @@ private:
     Screen& AddScreen(Node& parent, ScreenType type, int sortingOrder);
     template <class Signal>
     void OpenPageOn(MainMenuSubScreenType page);
+    /// Of the popups that are shown, only the one in front is seen.
+    void CoverAllButTheFrontPopup();
 
     const GameServices* _services = nullptr;
     std::map<ScreenType, ScreenBase*> _screens;
+    /// From back to front.
+    std::vector<ScreenBase*> _popups;
     std::vector<ScreenType> _activeScreens;
     MainMenuScreen* _mainMenu = nullptr;
     TutorialHintView* _tutorialHintView = nullptr;

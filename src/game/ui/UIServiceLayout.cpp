@@ -36,6 +36,8 @@ Screen& UIService::AddScreen(Node& parent, ScreenType type, int sortingOrder) {
     auto& screen = parent.CreateInactive<Screen>(std::string(ToString(type)), Fill(), *_services, type);
     screen.GetNode().SetSortingOrder(sortingOrder);
     _screens.emplace(type, &screen);
+    if (sortingOrder == Popups)
+        _popups.push_back(&screen);
     return screen;
 }
 

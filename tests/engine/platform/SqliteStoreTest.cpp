@@ -49,10 +49,16 @@ protected:
 
     TemporaryFolder folder;
     std::filesystem::path file = folder.Path() / "store.db";
+    std::filesystem::path unsaved = folder.Path() / "store.db.unsaved";
     Log log;
     int errors = 0;
-    Subscription listening =
-        log.Written.Subscribe([this](LogLevel level, auto) { errors += level == LogLevel::Error; });
+    std::string lastError;
+    Subscription listening = log.Written.Subscribe([this](LogLevel level, std::string_view message) {
+        if (level == LogLevel::Error) {
+            ++errors;
+            lastError = message;
+        }
+    });
     std::optional<SqliteStore> store{std::in_place, folder.Path(), log};
 };
 
@@ -201,6 +207,81 @@ TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     store->Commit();
     EXPECT_LT(std::chrono::steady_clock::now() - frame, std::chrono::milliseconds(500));
     other.Run("COMMIT");
+}
+
+// The game quits while a backup holds the file, and starts again before the backup is over.
+TEST_F(SqliteStoreTest, WhatTheQuitCannotWriteIsTakenInAtTheNextStart) {
+    store->Set("coins", "1");
+    store->Set("gift", "1");
+    store->Commit();
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    store->Set("coins", "2");
+    store->Delete("gift");
+    store->Flush();
+    store->Commit();
+    store.reset();
+    EXPECT_THAT(lastError, HasSubstr(unsaved.string()));
+    EXPECT_EQ(Surviving("coins"), "2");
+
+    Reopen();
+    EXPECT_EQ(store->Get("coins"), "2");
+    EXPECT_EQ(store->Get("gift"), std::nullopt);
+    other.Run("COMMIT");
+    for (int frame = 0; frame < 100; ++frame)
+        store->Commit();
+    EXPECT_FALSE(std::filesystem::exists(unsaved));
+    store.reset();
+    Database stored(file);
+    std::vector<std::string> texts;
+    stored.Run("SELECT key, value FROM store", {},
+               [&](auto row) { texts.push_back(fmt::format("{}={}", row[0], row[1])); });
+    EXPECT_THAT(texts, testing::ElementsAre("coins=2"));
+}
+
+TEST_F(SqliteStoreTest, ADamagedFileOfUnsavedTextsIsMovedAside) {
+    store->Set("coins", "1");
+    store->Commit();
+    store.reset();
+    std::ofstream(unsaved) << "not a database";
+    Reopen();
+    EXPECT_EQ(store->Get("coins"), "1");
+    EXPECT_EQ(ReadFile(unsaved.string() + ".damaged-1"), "not a database");
+    EXPECT_FALSE(std::filesystem::exists(unsaved));
+    EXPECT_EQ(errors, 0);
+}
+
+TEST_F(SqliteStoreTest, AFrameNeverWaitsForAnotherProcess) {
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    auto longest = std::chrono::steady_clock::duration::zero();
+    for (int frame = 0; frame < 150; ++frame) {
+        store->Set("save", NextSave());
+        const auto start = std::chrono::steady_clock::now();
+        store->Commit();
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    EXPECT_LT(longest, std::chrono::milliseconds(50));
+    other.Run("COMMIT");
+    for (int frame = 0; frame < 60; ++frame)
+        store->Commit();
+    EXPECT_EQ(Surviving("save"), store->Get("save"));
+}
+
+TEST_F(SqliteStoreTest, AFileTakenAwayIsMadeAnewWithAllTheGameHolds) {
+    const std::function<void()> takeAway[] = {[&] { std::filesystem::remove(file); },
+                                              [&] { std::filesystem::rename(file, file.string() + ".moved"); }};
+    for (const auto& away : takeAway) {
+        store->Set("old", "kept");
+        store->Set("coins", "1");
+        store->Commit();
+        away();
+        store->Set("coins", "2");
+        store->Commit();
+        EXPECT_EQ(Surviving("coins"), "2");
+        EXPECT_EQ(Surviving("old"), "kept");
+    }
+    EXPECT_EQ(errors, 0);
 }
 
 } // namespace

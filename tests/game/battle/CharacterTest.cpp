@@ -1,4 +1,5 @@
 #include "engine/graphics/ClipPlayer.h"
+#include "game/battle/characters/CardsCharacterBar.h"
 #include "game/battle/characters/CustomHealthBar.h"
 #include "game/signals/EffectSignals.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -162,19 +163,25 @@ TEST_F(CharacterTest, PoisonAndHealingComeInTicks) {
     }
 }
 
-/// The content checks hold each unit's threshold to the last quarter of its health.
-TEST_F(CharacterTest, ItsBarWarnsUnderTheThresholdOfItsKind) {
-    for (const int id : {Melee, Ranged}) {
-        for (const bool isEnemy : {false, true}) {
-            CharacterController& unit = Spawn(id, isEnemy);
-            const auto settledColor = [&](float health) {
-                unit.ApplyDamage(unit.Health() - health);
-                Run(0.6f);
-                return unit.View().HealthBar().Style().backColor;
-            };
-            const float threshold = unit.View().Look().lowHealthValue;
-            const Color normal = settledColor(threshold + 1);
-            EXPECT_NE(settledColor(threshold - 1), normal) << id;
+/// The content checks hold each unit's threshold to the last quarter of the health of its record. A card that adds
+/// health moves the threshold with it.
+TEST_F(CharacterTest, ItsBarWarnsInTheLastQuarterOfTheHealthThatItHas) {
+    for (const bool withCard : {false, true}) {
+        const float cardHealth = withCard ? Equip(CardType::HP) : 1;
+        for (const int id : {Melee, Ranged}) {
+            for (const bool isEnemy : {false, true}) {
+                CharacterController& unit = Spawn(id, isEnemy);
+                const auto settledColor = [&](float health) {
+                    unit.ApplyDamage(unit.Health() - health);
+                    Run(0.6f);
+                    return unit.View().HealthBar().Style().backColor;
+                };
+                const float share = unit.View().Look().lowHealthValue / unit.CharData().health;
+                const float threshold = share * unit.StartHealth();
+                EXPECT_FLOAT_EQ(unit.StartHealth(), unit.CharData().health * (isEnemy ? 1 : cardHealth));
+                const Color normal = settledColor(threshold + 0.5f);
+                EXPECT_NE(settledColor(threshold - 0.5f), normal) << id << isEnemy << withCard;
+            }
         }
     }
 }
@@ -204,37 +211,60 @@ TEST_F(CharacterTest, ACrowdOnOneSpotIsDrawnApart) {
     }
 }
 
-/// A dense crowd of every kind, all hurt a little, shows its bars clear of each other and of the faces around them.
-TEST_F(CharacterTest, ACrowdsBarsSeldomCoverEachOtherOrAHead) {
+/// A dense crowd of every kind shows its health bars, all hurt a little, clear of each other and of the faces around
+/// them; and so the badges of its cards, as they all come out of the door together.
+TEST_F(CharacterTest, ACrowdsBarsAndBadgesSeldomCoverEachOtherOrAHead) {
     constexpr int Heavy = 2;
-    std::vector<CharacterController*> crowd;
-    for (const auto& [id, count] : {std::pair{Melee, 8}, {Ranged, 5}, {Heavy, 3}})
-        for (int i = 0; i < count; ++i)
-            crowd.push_back(&Spawn(id, false));
-    Run(3);
-    for (CharacterController* unit : crowd)
-        unit->ApplyDamage(1);
-    Run(0.1);
-
     const auto barOf = [](const CharacterController* unit) { return unit->View().HealthBar().GetNode().GlobalRect(); };
+    // From the first badge of the row to the last.
+    const auto badgesOf = [](const CharacterController* unit) {
+        const std::vector<Node*>& badges = unit->View().CardsBar()->GetNode().Children();
+        return Rect{badges.front()->GlobalRect().min, badges.back()->GlobalRect().max};
+    };
     // The face: the top of the art, as wide as a head.
     const auto headOf = [](const CharacterController* unit) {
         const Vec2 top = unit->View().DrawnPosition() + Vec2{0, unit->View().Look().height};
         return Rect{top - Vec2{0.2f, 0.35f}, top + Vec2{0.2f, 0}};
     };
-    int barsOnBars = 0;
-    int barsOnHeads = 0;
-    for (auto unit = crowd.begin(); unit != crowd.end(); ++unit) {
-        for (auto other = crowd.begin(); other != crowd.end(); ++other) {
-            if (other == unit)
-                continue;
-            barsOnBars += other < unit && !barOf(*unit).Intersection(barOf(*other)).IsEmpty();
-            barsOnHeads += !barOf(*unit).Intersection(headOf(*other)).IsEmpty();
+
+    for (const bool showsBadges : {false, true}) {
+        if (showsBadges)
+            for (const CardType card : {CardType::HP, CardType::Damage, CardType::MovementSpeed})
+                Equip(card);
+        Build();
+        std::vector<CharacterController*> crowd;
+        for (const auto& [id, count] : {std::pair{Melee, 8}, {Ranged, 5}, {Heavy, 3}})
+            for (int i = 0; i < count; ++i)
+                crowd.push_back(&Spawn(id, false));
+        if (showsBadges) {
+            RunUntil([&] {
+                return std::ranges::all_of(crowd, [](const CharacterController* unit) {
+                    return unit->View().CardsBar()->GetNode().Opacity() == 1;
+                });
+            });
+        } else {
+            Run(3);
+            for (CharacterController* unit : crowd)
+                unit->ApplyDamage(1);
+            Run(0.1);
         }
+
+        const auto rowOf = showsBadges ? std::function(badgesOf) : std::function(barOf);
+        int rowsOnRows = 0;
+        int rowsOnHeads = 0;
+        for (auto unit = crowd.begin(); unit != crowd.end(); ++unit) {
+            for (auto other = crowd.begin(); other != crowd.end(); ++other) {
+                if (other == unit)
+                    continue;
+                rowsOnRows += other < unit && !rowOf(*unit).Intersection(rowOf(*other)).IsEmpty();
+                rowsOnHeads += !rowOf(*unit).Intersection(headOf(*other)).IsEmpty();
+            }
+        }
+        // Of its 120 pairs, wide bars covered each other in 31; bars that stood high lay on 16 of the 240 faces of
+        // others. Large badges above the bars covered each other in 35 pairs, and 39 faces.
+        EXPECT_LE(rowsOnRows, 13) << showsBadges;
+        EXPECT_LE(rowsOnHeads, 4) << showsBadges;
     }
-    // Of its 120 pairs, wide bars covered each other in 31; bars that stood high lay on 16 of the 240 faces of others.
-    EXPECT_LE(barsOnBars, 13);
-    EXPECT_LE(barsOnHeads, 4);
 }
 
 TEST_F(CharacterTest, AShotOutlivesItsShooterAndIsUsedAgain) {

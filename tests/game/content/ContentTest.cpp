@@ -72,6 +72,24 @@ TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {
     EXPECT_THAT(report.Problems(), Not(Contains(StartsWith("text/German.txt: a:"))));
 }
 
+TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "English.txt") << "a = ×1.5!\nb = Why?\nc = Hi: \"Go\"!";
+    std::ofstream(folder.Path() / "French.txt")
+        << "a = ×1,5\u00A0!\nb = Pourquoi ?\nc = Eh\u00A0: «\u00A0Va\u00A0»\u00A0!";
+    std::ofstream(folder.Path() / "German.txt") << "a = ×1.5!\nb = Warum ?\nc = Hallo: „Los“!";
+    std::ofstream(folder.Path() / "Spanish.txt") << "a = ×1,5!\nb = ¿Por qué?\nc = Hola: «¡Ve!»";
+    const Localization texts(folder.Path());
+
+    CheckTranslations(texts, Font(), report);
+    EXPECT_THAT(report.Problems(),
+                UnorderedElementsAre("text/French.txt: b: lacks a no-break space before a mark",
+                                     "text/German.txt: a: writes a decimal point instead of \",\"",
+                                     "text/German.txt: b: has a space before a mark",
+                                     "text/Spanish.txt: a: lacks an opening ¿ or ¡", "text/Russian.txt: is missing",
+                                     "text/Portuguese.txt: is missing"));
+}
+
 class BalanceOverrideTest : public ContentTest {
 protected:
     using Sheets = std::vector<CharactersTimelineBalanceData>;

@@ -48,4 +48,10 @@ TEST(NumberFormatter, WritesADecimalAsTheLanguageDoes) {
         EXPECT_EQ(NumberFormatter::FormatDecimal(value, language), text) << value;
 }
 
+TEST(NumberFormatter, KeepsTheDecimalsItIsAskedFor) {
+    EXPECT_EQ(NumberFormatter::FormatFixed(1.0f, 1, LanguageType::German), "1,0");
+    EXPECT_EQ(NumberFormatter::FormatFixed(1.1f, 1, LanguageType::English), "1.1");
+    EXPECT_EQ(NumberFormatter::FormatFixed(1.25f, 2, LanguageType::Spanish), "1,25");
+}
+
 } // namespace

@@ -97,6 +97,20 @@ TEST_F(SharedDataTest, CardsWorkOnlyInASlotAndPrintCleanly) {
     }
 }
 
+TEST_F(SharedDataTest, ACardsFractionIsWrittenWithTheDecimalMarkOfTheLanguage) {
+    using enum LanguageType;
+    const std::tuple<CardType, int, LanguageType, const char*> cases[] = {
+        {CardType::BaseRepair, 0, English, "0.5%"},
+        {CardType::BaseRepair, 0, French, "0,5\u00A0%"},
+        {CardType::BaseRepair, 2, German, "1,5%"},
+        {CardType::BaseRepair, 0, Spanish, "0,5%"},
+        {CardType::BaseRepair, 4, Portuguese, "2,5%"},
+        {CardType::BaseRepair, 1, Russian, "1%"},
+        {CardType::HP, 9, German, "30"}};
+    for (const auto& [type, level, language, text] : cases)
+        EXPECT_EQ(SharedData::GetCardProfitAtLevelString(type, level, language), text) << level;
+}
+
 TEST_F(SharedDataTest, RatingIsAskedForThreeTimesAtGrowingIntervals) {
     save.sessionsCount = 1;
     const std::array<int, 3> cases[] = {{0, 0, true},        {1, 86'399, false}, {1, 86'400, true},

@@ -26,6 +26,25 @@ TEST(SettingsTest, ABrokenFileIsNamedButNeverQuoted) {
     }
 }
 
+TEST(SettingsTest, AHugeFileOrOneWithZeroBytesIsRefused) {
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "settings.json";
+    const std::string json = R"({"ads": {"platformName": "grid"}})";
+    const std::size_t megabyte = 1 << 20;
+    const auto write = [&](const std::string& text) { std::ofstream(file, std::ios::binary) << text; };
+
+    write(json + std::string(megabyte - json.size(), ' '));
+    EXPECT_EQ(Settings::Load(file).ads.platformName, "grid");
+    for (const auto& [text, reason] : {std::pair{json + std::string(megabyte, ' '), "larger than 1048576 bytes"},
+                                       std::pair{json + std::string(1000, '\0'), "zero byte"},
+                                       std::pair{json + std::string(1, '\0') + "x", "zero byte"}}) {
+        write(text);
+        EXPECT_THAT([&] { Settings::Load(file); },
+                    ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("settings.json: "), HasSubstr(reason))))
+            << text.size();
+    }
+}
+
 TEST(SettingsTest, ADeploymentIdCannotLeadARequestElsewhere) {
     BalanceSettings settings{.baseAddress = "https://sheets.example/", .uploadUnitsId = "Ab-9_z"};
     const auto address = [&] { return AddressOf(BalanceEndpoint::UploadUnits, settings); };

@@ -5,9 +5,6 @@
 
 namespace {
 
-/// In hundredths of a world unit.
-constexpr float IconSize = 40;
-
 // Seconds of game time.
 constexpr float FadeInAt = 1;
 constexpr float FadeOutAt = 3;
@@ -15,12 +12,15 @@ constexpr float FadeSeconds = 0.3f;
 
 } // namespace
 
-CardsCharacterBar::CardsCharacterBar(Node& node, const std::vector<Picture>& cardSprites) : Component(node) {
+CardsCharacterBar::CardsCharacterBar(Node& node, const std::vector<Picture>& cardSprites, Vec2 rowSize)
+    : Component(node) {
     node.SetOpacity(0);
-    float x = IconSize * (1.0f - cardSprites.size()) / 2;
+    const float count = static_cast<float>(cardSprites.size());
+    const float iconSize = std::min(rowSize.y, rowSize.x / count);
+    float x = iconSize * (1 - count) / 2;
     for (const Picture& sprite : cardSprites) {
-        node.Create<Image>("Card", Centered({x, 0}, Vec2{IconSize}), sprite);
-        x += IconSize;
+        node.Create<Image>("Card", Centered({x, 0}, Vec2{iconSize}), sprite);
+        x += iconSize;
     }
 }
 

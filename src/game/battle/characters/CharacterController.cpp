@@ -61,6 +61,7 @@ void CharacterController::Activate(const BattleSide& side) {
     if (!IsEnemy())
         ApplyCards();
     _health = _startHealth;
+    _view.SetFullHealth(_startHealth, _charData.health);
     ApplyAttackForce();
     ApplyMoveSpeed();
     SetState(CharacterStateType::ExitBase);

@@ -47,7 +47,6 @@ CharacterView::CharacterView(Node& node, std::shared_ptr<const CharacterTemplate
       _anim(_figure.Add<ClipPlayer>()),
       _bars(_figure.AddChild("Bars", {.position = {0, _look->height + BarsAboveHead}})),
       _healthBar(_bars.Create<CustomHealthBar>("HealthBar", {}, Bar)) {
-    _healthBar.SetLowHealthValue(_look->lowHealthValue);
     _bars.SetScale(WorldArtScale);
     _bars.SetSortingOrder(SortingOrders::Bars);
 }
@@ -171,9 +170,13 @@ void CharacterView::UpdateHealthBar(float currentValue, float minValue, float ma
         _cardsBar->TurnOff();
 }
 
+void CharacterView::SetFullHealth(float health, float recordHealth) {
+    _healthBar.SetLowHealthValue(_look->lowHealthValue * health / recordHealth);
+}
+
 void CharacterView::SetCards(const std::vector<Picture>& cardSprites) {
     if (!cardSprites.empty())
-        _cardsBar = &_bars.Create<CardsCharacterBar>("CardsBar", {.position = {0, 12}}, cardSprites);
+        _cardsBar = &_bars.Create<CardsCharacterBar>("CardsBar", {}, cardSprites, Bar.size);
 }
 
 void CharacterView::ShowCards() {

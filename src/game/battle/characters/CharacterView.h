@@ -34,6 +34,8 @@ public:
     DamageAble& GetDamageAble() const { return _damageAble; }
     ClipPlayer& Anim() const { return _anim; }
     const CustomHealthBar& HealthBar() const { return _healthBar; }
+    /// Null for a unit that no card strengthens.
+    const CardsCharacterBar* CardsBar() const { return _cardsBar; }
     bool IsEnemy() const { return _appearance.isEnemy; }
     Vec2 Position() const { return GetNode().Position(); }
     Vec2 DrawnPosition() const { return Position() + _figure.Position(); }
@@ -66,6 +68,8 @@ public:
     void ShowDamageEffect();
     void ShowDeathEffect();
     void UpdateHealthBar(float currentValue, float minValue, float maxValue);
+    /// The bar warns at the same share of `health` as the template's threshold is of `recordHealth`.
+    void SetFullHealth(float health, float recordHealth);
     void SetCards(const std::vector<Picture>& cardSprites);
     void ShowCards();
 

@@ -62,7 +62,8 @@ void EvolutionSubScreen::UpdatePrice() {
 
 void EvolutionSubScreen::UpdateDifficulty() {
     _difficultyLabel->SetText(
-        fmt::format("{} x {:.1f}", Localize("Difficulti"), DifficultyOf(Save().currentTimeLineId)));
+        fmt::format("{} x {}", Localize("Difficulti"),
+                    NumberFormatter::FormatFixed(DifficultyOf(Save().currentTimeLineId), 1, Language())));
 }
 
 void EvolutionSubScreen::OnLocalizationChanged() {

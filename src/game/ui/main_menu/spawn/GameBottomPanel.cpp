@@ -22,6 +22,8 @@ void GameBottomPanel::OnEnable() {
 }
 
 void GameBottomPanel::Dispose() {
+    _invitesTaps = false;
+    _invitation->SetActive(false);
     _spawnCharacterButtons.clear();
     _buttonContainer->DestroyChildren();
 }
@@ -30,7 +32,7 @@ void GameBottomPanel::CreateCharactersButtons() {
     const LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
     const std::vector<int>& unitIds = _services.sharedData.CurStage().characters;
     // No lesson teaches sending a unit.
-    const bool isFirstBattle = Save().playedTimes <= 1 && !Save().isGamePlusStarted;
+    _invitesTaps = Save().playedTimes <= 1 && !Save().isGamePlusStarted;
     const int count = static_cast<int>(timeLine.openedCharacters.size());
     for (int index = 0; index < count; ++index) {
         const Character& character = _services.sharedData.CharacterData(unitIds.at(timeLine.openedCharacters[index]));
@@ -38,8 +40,6 @@ void GameBottomPanel::CreateCharactersButtons() {
         SpawnCharacterButton& button = AddButton(index, count, character, portrait);
         _whileEnabled += button.Clicked.Subscribe([this, &character] { Fire(SpawnCharacterSignal{character}); });
         _spawnCharacterButtons.push_back(&button);
-        if (isFirstBattle)
-            button.InviteTaps();
     }
 }
 
@@ -47,4 +47,14 @@ void GameBottomPanel::OnResourceFillChanged(float resourceGainValue, int mainRes
     for (SpawnCharacterButton* button : _spawnCharacterButtons)
         button->SetActiveStatus(mainResourceCount >= button->CharacterData().spawnCost);
     _resourceGainButton->UpdateValues(resourceGainValue, mainResourceCount);
+    if (_invitesTaps)
+        InviteToFirstAffordable();
+}
+
+// One hand, as the lessons and hints point at one control at a time.
+void GameBottomPanel::InviteToFirstAffordable() {
+    const auto affordable = std::ranges::find_if(_spawnCharacterButtons, &Button::IsInteractable);
+    _invitation->SetActive(affordable != _spawnCharacterButtons.end());
+    if (_invitation->IsActive())
+        _invitation->Place((*affordable)->GetNode().GetPlacement());
 }

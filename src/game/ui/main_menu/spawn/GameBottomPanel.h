@@ -22,8 +22,12 @@ private:
     void Dispose();
     void CreateCharactersButtons();
     void OnResourceFillChanged(float resourceGainValue, int mainResourceCount);
+    void InviteToFirstAffordable();
 
     ResourceGainButton* _resourceGainButton = nullptr;
     Node* _buttonContainer = nullptr;
+    /// A frame and a hand on a unit that can be sent, in a newcomer's first battle.
+    Node* _invitation = nullptr;
+    bool _invitesTaps = false;
     std::vector<SpawnCharacterButton*> _spawnCharacterButtons;
 };

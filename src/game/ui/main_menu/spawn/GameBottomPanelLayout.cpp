@@ -1,4 +1,5 @@
 #include "game/ui/kit/Kit.h"
+#include "game/ui/kit/PointingHand.h"
 #include "game/ui/main_menu/spawn/GameBottomPanel.h"
 #include "game/ui/main_menu/spawn/ResourceGainButton.h"
 #include "game/ui/main_menu/spawn/SpawnCharacterButton.h"
@@ -7,7 +8,14 @@ void GameBottomPanel::BuildLayout() {
     Node& panel = GetNode();
     // It reaches on below the safe area.
     panel.Create<Image>("Background", Fill(-6, 0, -6, -200), UiPicture(panel, "battle/tray"), NineSlice{44});
-    _buttonContainer = &panel.AddChild("Buttons", Fill(0, 26, 0, 12));
+    constexpr Placement Row = Fill(0, 26, 0, 12);
+    _buttonContainer = &panel.AddChild("Buttons", Row);
+    // Over every card, so that none hides the hand.
+    _invitation = &panel.AddChild("", Row).AddChild("Invitation");
+    AddOutline(*_invitation, "Outline", Fill(-8));
+    AddPointingHand(*_invitation, At(Anchor::Right, {-30, 14}, {0, 0})).SetRotation(68);
+    _invitation->SetTakesTouches(false);
+    _invitation->SetActive(false);
     _resourceGainButton = &panel.Create<ResourceGainButton>("ResourceGainButton", At(Anchor::Top, {0, 14}, {320, 62}));
 }
 

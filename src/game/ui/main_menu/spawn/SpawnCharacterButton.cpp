@@ -3,7 +3,6 @@
 #include "engine/scene/NodeMotions.h"
 #include "game/content/Character.h"
 #include "game/ui/kit/Kit.h"
-#include "game/ui/kit/PointingHand.h"
 #include "game/ui/kit/Texts.h"
 
 SpawnCharacterButton::SpawnCharacterButton(Node& node, const Character& character, Picture portrait)
@@ -31,19 +30,10 @@ void SpawnCharacterButton::SetActiveStatus(bool isActive) {
     _mainContainer.Play(GameTime, ShakeScale(_mainContainer, {.seconds = 0.2f, .strength = 0.2f}));
 }
 
-void SpawnCharacterButton::InviteTaps() {
-    _invitation = &_mainContainer.AddChild("Invitation", Fill());
-    AddOutline(*_invitation, "Outline", Fill(-8));
-    AddPointingHand(*_invitation, At(Anchor::Right, {-30, 14}, {0, 0})).SetRotation(68);
-    _invitation->SetActive(IsInteractable());
-}
-
 void SpawnCharacterButton::ShowStatus(bool isActive) {
     SetInteractable(isActive);
     _activeImage->SetActive(isActive);
     _inactiveImage->SetActive(!isActive);
     _inactiveFrontImage->SetActive(!isActive);
     _costLabel->SetColor(isActive ? White : Theme::TooDear);
-    if (_invitation)
-        _invitation->SetActive(isActive);
 }

@@ -15,8 +15,6 @@ public:
     const Character& CharacterData() const { return _characterData; }
     /// Shakes on becoming affordable.
     void SetActiveStatus(bool isActive);
-    /// From now on a hand points at it whenever it can be tapped.
-    void InviteTaps();
 
 private:
     void ShowStatus(bool isActive);
@@ -27,5 +25,4 @@ private:
     Node* _inactiveImage = nullptr;
     Node* _inactiveFrontImage = nullptr;
     Label* _costLabel = nullptr;
-    Node* _invitation = nullptr;
 };

@@ -1,0 +1,54 @@
+#include "engine/platform/TextsFile.h"
+
+#include "engine/platform/Database.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+void SyncToDisk(const std::filesystem::path& path, int flags) {
+    const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
+    const int error = errno;
+    if (descriptor >= 0)
+        close(descriptor);
+    if (!synced)
+        throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
+}
+
+} // namespace
+
+void WriteTextsFile(const std::filesystem::path& file, const TextsByKey& texts) {
+    const std::filesystem::path draft = file.string() + ".new";
+    std::filesystem::remove(draft);
+    {
+        Database database(draft);
+        // The file is made whole and then put in place, so it needs no journal of its own.
+        database.Run("PRAGMA journal_mode = OFF");
+        database.Run("CREATE TABLE texts(key TEXT PRIMARY KEY, value TEXT)");
+        database.Transaction([&] {
+            for (const auto& [key, text] : texts)
+                database.Run("INSERT INTO texts(key, value) VALUES (?, ?)", {key, text});
+        });
+    }
+    SyncToDisk(draft, O_RDONLY);
+    std::filesystem::rename(draft, file);
+    SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY);
+}
+
+TextsByKey ReadTextsFile(const std::filesystem::path& file) {
+    Database database(file);
+    database.Run("PRAGMA integrity_check", {}, [](auto row) {
+        if (row[0] != "ok")
+            throw Database::Error("it fails the integrity check", Database::Cause::Damage);
+    });
+    TextsByKey texts;
+    database.Run("SELECT key, value FROM texts", {}, [&](auto row) { texts.emplace(row[0], row[1]); });
+    return texts;
+}
+
+void RemoveTextsFile(const std::filesystem::path& file) {
+    std::filesystem::remove(file);
+    SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY);
+}
