@@ -67,6 +67,7 @@ void ImageCache::BeginFrame() {
             entry.lastHeld = _frame;
         if (!entry.orders.empty())
             CollectOrders(entry);
+        NoteUploads(entry);
         DropStaleRasters(entry);
         at = _frame - entry.lastHeld > KeepReleased ? _pictures.erase(at) : std::next(at);
     }
@@ -191,7 +192,9 @@ ImageCache::Raster& ImageCache::RasteriseNow(Entry& entry, const Picture& pictur
 }
 
 void ImageCache::PlaceOrder(Entry& entry, const Picture& picture, float rasterScale) {
-    if (std::ranges::count(entry.orders, rasterScale, &Order::scale) == 0)
+    // A raster on its way to the texture is as good as ordered.
+    if (std::ranges::count(entry.orders, rasterScale, &Order::scale) == 0 &&
+        std::ranges::none_of(entry.rasters, &Raster::isUploading))
         entry.orders.push_back(
             {rasterScale, _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale, Bands::One))});
 }
@@ -213,6 +216,15 @@ void ImageCache::CollectOrders(Entry& entry) {
 ImageCache::Raster& ImageCache::AddRaster(Entry& entry, float rasterScale, Atlas::Bordered bitmap) {
     ++_rasterisations;
     return entry.rasters.emplace_back(Raster{{_atlas.Add(std::move(bitmap)), _frame}, rasterScale});
+}
+
+void ImageCache::NoteUploads(Entry& entry) {
+    for (Raster& raster : entry.rasters) {
+        raster.isUploading = _pacesUploads && _atlas.HasOwnPage(raster.image) && !_atlas.IsUploaded(raster.image);
+        // It is as good as shown, and must not be dropped before it can be.
+        if (raster.isUploading)
+            raster.lastUse = _frame;
+    }
 }
 
 bool ImageCache::IsStale(const CachedImage& cached) const {
@@ -273,7 +285,7 @@ ImageCache::Raster* ImageCache::Entry::Nearest(float scale, float lowest, float 
     };
     Raster* nearest = nullptr;
     for (Raster& raster : rasters)
-        if (raster.scale >= scale * lowest && raster.scale <= scale * highest)
+        if (!raster.isUploading && raster.scale >= scale * lowest && raster.scale <= scale * highest)
             if (!nearest || misfit(raster) < misfit(*nearest))
                 nearest = &raster;
     return nearest;

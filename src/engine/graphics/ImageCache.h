@@ -22,6 +22,9 @@ public:
 
     /// They must outlive the cache.
     void UseWorkers(Workers& workers) { _workers = &workers; }
+    /// For a renderer that takes the pixels of a large raster over several frames: until it has them all, the raster
+    /// is not shown, and what stood in for it goes on doing so.
+    void PaceUploads() { _pacesUploads = true; }
 
     /// No raster gets much larger than the screen.
     void SetScreenPixels(int count) { _screenPixels = static_cast<float>(count); }
@@ -64,6 +67,8 @@ private:
 
     struct Raster : CachedImage {
         float scale = 0;
+        /// Not all its pixels are on the texture yet.
+        bool isUploading = false;
     };
 
     /// A raster that a worker is making.
@@ -109,11 +114,13 @@ private:
     bool HasTimeToReady() const;
     void SpendTimeReadying(const std::function<void()>& job);
     void DropStaleRasters(Entry& entry);
+    void NoteUploads(Entry& entry);
 
     int _largestTexture;
     float _screenPixels = 0;
     Atlas _atlas;
     Workers* _workers = nullptr;
+    bool _pacesUploads = false;
     std::unordered_map<std::uint64_t, Entry> _pictures;
     std::unordered_map<std::uint64_t, CachedImage> _bitmaps;
     std::uint64_t _frame = 0;

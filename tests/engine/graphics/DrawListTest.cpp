@@ -114,6 +114,25 @@ TEST_F(DrawListTest, ADraftStandsInForALargePictureUntilAWorkerHasMadeIt) {
     EXPECT_EQ(list.Images().Rasterisations(), 2);
 }
 
+TEST_F(DrawListTest, ALargeRasterWaitsForItsLastUploadedRowBeforeItIsShown) {
+    Workers workers(1);
+    list.Images().UseWorkers(workers);
+    list.Images().PaceUploads();
+    AddSquare(scene.World());
+    Frames(1, 1500);
+    ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    Frames(3, 1500);
+    EXPECT_LT(Sharpness(), 0.5f);
+
+    // As a renderer does once it has taken the last rows.
+    for (auto& [id, page] : list.Images().GetAtlas().Pages())
+        if (!page.packer)
+            page.uploads.clear();
+    Frames(1, 1500);
+    EXPECT_GE(Sharpness(), 1.0f);
+    EXPECT_EQ(list.Images().Rasterisations(), 2);
+}
+
 TEST_F(DrawListTest, WhatACoverHidesIsMadeByTheWorkersAndShownSharpWhenItLifts) {
     Workers workers(1);
     std::promise<void> go;
