@@ -104,7 +104,7 @@ private:
             Tap(tab);
             _player.Wait(0.7);
             if (_ui.MainMenu().ActivePageType() == from)
-                throw std::runtime_error(fmt::format("{} left the page {} on show", tab, ToString(from)));
+                throw std::runtime_error(fmt::format("{} did not leave the page {}", tab, ToString(from)));
         }
     }
 
