@@ -105,7 +105,7 @@ void ImageCache::Prepare(const Picture& picture, float scale) {
         return;
     entry.isPrepared = true;
     scale = std::min(scale, LargestScale(entry));
-    if (Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest))
+    if (Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest, true))
         raster->lastUse = _frame;
     else if (_workers)
         PlaceOrder(entry, picture, RasterScale(entry, scale));
@@ -123,10 +123,10 @@ void ImageCache::Ready(const Picture& picture, float scale) {
     if (entry->bounds.IsEmpty())
         return;
     scale = std::min(scale, LargestScale(*entry));
-    if (Raster* raster = entry->Nearest(scale, SmallestAtRest, LargestAtRest))
+    if (Raster* raster = entry->Nearest(scale, SmallestAtRest, LargestAtRest, true))
         raster->readyUntil = _frame + KeepReadied;
     else if (_workers && entry->orders.empty())
-        PlaceOrder(*entry, picture, RasterScale(*entry, scale));
+        PlaceOrder(*entry, picture, RasterScale(*entry, scale), true);
 }
 
 void ImageCache::ReadyBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
@@ -191,12 +191,13 @@ ImageCache::Raster& ImageCache::RasteriseNow(Entry& entry, const Picture& pictur
     }
 }
 
-void ImageCache::PlaceOrder(Entry& entry, const Picture& picture, float rasterScale) {
+void ImageCache::PlaceOrder(Entry& entry, const Picture& picture, float rasterScale, bool readying) {
     // A raster on its way to the texture is as good as ordered.
     if (std::ranges::count(entry.orders, rasterScale, &Order::scale) == 0 &&
         std::ranges::none_of(entry.rasters, &Raster::isUploading))
-        entry.orders.push_back(
-            {rasterScale, _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale, Bands::One))});
+        entry.orders.push_back({rasterScale,
+                                _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale, Bands::One)),
+                                readying});
 }
 
 void ImageCache::CollectOrders(Entry& entry) {
@@ -204,8 +205,12 @@ void ImageCache::CollectOrders(Entry& entry) {
         if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
         try {
-            if (std::ranges::count(entry.rasters, order.scale, &Raster::scale) == 0)
-                AddRaster(entry, order.scale, order.bitmap.get());
+            if (std::ranges::count(entry.rasters, order.scale, &Raster::scale) == 0) {
+                Raster& raster = AddRaster(entry, order.scale, order.bitmap.get());
+                // Until the next turn of readying finds it.
+                if (order.isReadying)
+                    raster.readyUntil = _frame + KeepReadied;
+            }
         } catch (const AssetError&) {
             // The picture's first draw fails in the same way, and reports it.
         }
@@ -279,13 +284,13 @@ void ImageCache::Entry::NoteDrawn(std::uint64_t frame) {
     missed.clear();
 }
 
-ImageCache::Raster* ImageCache::Entry::Nearest(float scale, float lowest, float highest) {
+ImageCache::Raster* ImageCache::Entry::Nearest(float scale, float lowest, float highest, bool uploading) {
     const auto misfit = [ideal = scale * Headroom](const Raster& raster) {
         return std::max(raster.scale / ideal, ideal / raster.scale);
     };
     Raster* nearest = nullptr;
     for (Raster& raster : rasters)
-        if (!raster.isUploading && raster.scale >= scale * lowest && raster.scale <= scale * highest)
+        if ((uploading || !raster.isUploading) && raster.scale >= scale * lowest && raster.scale <= scale * highest)
             if (!nearest || misfit(raster) < misfit(*nearest))
                 nearest = &raster;
     return nearest;

@@ -75,6 +75,8 @@ private:
     struct Order {
         float scale = 0;
         std::future<Atlas::Bordered> bitmap;
+        /// For a picture that is hidden, whose raster must then be kept until it is readied again.
+        bool isReadying = false;
     };
 
     struct Entry {
@@ -95,7 +97,8 @@ private:
         void NoteDrawn(std::uint64_t frame);
         /// The scale at which a raster has this many pixels.
         float ScaleFor(float pixels) const { return std::sqrt(pixels / bounds.Size().x / bounds.Size().y); }
-        Raster* Nearest(float scale, float lowest, float highest);
+        /// Of those that can be shown, or with `uploading` also of those still on their way to the texture.
+        Raster* Nearest(float scale, float lowest, float highest, bool uploading = false);
         bool IsInMotion(float scale) const;
         Raster* StandIn(float scale);
     };
@@ -106,7 +109,7 @@ private:
     float RasterScale(const Entry& entry, float scale) const;
     Raster& BestWithoutWaiting(Entry& entry, const Picture& picture, float scale);
     Raster& RasteriseNow(Entry& entry, const Picture& picture, float rasterScale);
-    void PlaceOrder(Entry& entry, const Picture& picture, float rasterScale);
+    void PlaceOrder(Entry& entry, const Picture& picture, float rasterScale, bool readying = false);
     void CollectOrders(Entry& entry);
     Raster& AddRaster(Entry& entry, float rasterScale, Atlas::Bordered bitmap);
     bool IsStale(const CachedImage& cached) const;
