@@ -279,21 +279,26 @@ TEST_F(SpeedBoost, TheOfferKeepsClearOfTheSettingsButton) {
 
 TEST_F(SpeedBoost, IsOfferedFromTheFifthBattleTwiceADay) {
     struct Case {
-        int playedBefore, used, daysAgo;
+        int playedBefore, used;
+        std::int64_t lastUse;
         bool isOffered;
         int usedAfter;
     };
-    for (const Case& c : {Case{3, 0, 0, false, 0},
-                          {4, 1, 0, true, 1},
-                          {4, 2, 0, false, 2},
-                          {4, 2, 1, true, 0},
-                          {4, 1, 1, true, 0},
-                          {4, 2, 31, false, 2}}) {
-        SCOPED_TRACE(fmt::format("{} battles, {} boosts {} days ago", c.playedBefore, c.used, c.daysAgo));
+    // The clock starts on 5 January, so a month and a year ago were on the 5th too.
+    const auto daysAgo = [this](int days) { return options.clock - days * Day; };
+    for (const Case& c : {Case{3, 0, daysAgo(0), false, 0},
+                          {4, 1, daysAgo(0), true, 1},
+                          {4, 2, daysAgo(0), false, 2},
+                          {4, 2, daysAgo(1), true, 0},
+                          {4, 1, daysAgo(1), true, 0},
+                          {4, 2, daysAgo(31), true, 0},
+                          {4, 2, daysAgo(365), true, 0},
+                          {4, 2, 0, true, 0}}) {
+        SCOPED_TRACE(fmt::format("{} battles, {} boosts at {}", c.playedBefore, c.used, c.lastUse));
         Start([&](SaveData& save) {
             save.playedTimes = c.playedBefore;
             save.speedBoostTimeUsedTodayTimes = c.used;
-            save.lastSpeedBoostUsedTime = options.clock - c.daysAgo * Day;
+            save.lastSpeedBoostUsedTime = c.lastUse;
         });
         EXPECT_FALSE(Player().IsVisible("ActivateButton"));
         StartBattle();
@@ -315,6 +320,16 @@ TEST_F(SpeedBoost, RunsOnThroughTheMenuUntilItsTimeIsUp) {
     Wait(1.1);
     EXPECT_EQ(ExtraSpeed(), 0);
     EXPECT_TRUE(Player().CanTap("ActivateButton"));
+}
+
+TEST_F(SpeedBoost, LastsFiveMinutesAtMostWhenTheClockIsSetBack) {
+    TakeBoost();
+    Player().GetDevice().Advance(-3600);
+    Wait(1.1);
+    EXPECT_THAT(Player().Text("SpeedBoostWidget"), testing::AnyOf("05m00s", "04m59s"));
+    Player().GetDevice().Advance(300);
+    Wait(1.1);
+    EXPECT_EQ(ExtraSpeed(), 0);
 }
 
 TEST_F(SpeedBoost, EndsBehindTheLoadingScreenAndOnAReset) {

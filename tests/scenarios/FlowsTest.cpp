@@ -44,6 +44,20 @@ TEST_F(Flows, ABattleEndsOnce) {
                                           "end_battle: Battle count: 1, Win: True, Coins collected: 0"));
 }
 
+TEST_F(Flows, ThePlayWindowLastsADayAtMostWhateverTheClockSays) {
+    // Opened at 23:00, and the clock set back to noon of the same date.
+    Start([this](SaveData& save) {
+        save.todayPlayTimeStamp = options.clock + Day / 2 - 3600;
+        save.dailyPlayedTimes = 3;
+    });
+    StartBattle();
+    EXPECT_EQ(Save().dailyPlayedTimes, 4);
+    QuitBattle();
+    Player().GetDevice().Advance(Day);
+    StartBattle();
+    EXPECT_EQ(Save().dailyPlayedTimes, 1);
+}
+
 TEST_F(Flows, AFlowEndsWithItsLevel) {
     Start();
     Fire<StartGameSignal>();

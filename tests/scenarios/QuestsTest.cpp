@@ -150,7 +150,7 @@ TEST_F(Quests, TheDelayedStartReachesNeitherANewTimelineNorANewGame) {
     EXPECT_FALSE(IsPanelShown());
 }
 
-TEST_F(Quests, AFinishedChainStartsAgainOnAnotherDayOfTheMonth) {
+TEST_F(Quests, AFinishedChainStartsAgainOnALaterDate) {
     StartOnQuest(0, 0, 1);
     const int count = static_cast<int>(List().size());
     Save().currentQuestId = count - 1;
@@ -160,11 +160,23 @@ TEST_F(Quests, AFinishedChainStartsAgainOnAnotherDayOfTheMonth) {
     Wait(2);
     EXPECT_FALSE(IsPanelShown());
 
-    // The clock starts in January.
-    for (const auto& [days, quest] : {std::pair{0, count}, {31, count}, {32, 0}}) {
-        Player().GetDevice().SetLocalTime(options.clock + days * Day + 60);
+    // The clock starts on 5 January at noon, so a month and a year later are on the 5th too.
+    struct Case {
+        std::int64_t picked;
+        int daysLater;
+        int quest;
+    };
+    for (const Case& c : {Case{options.clock, 0, count},
+                          {options.clock - Day / 2 + 1, 0, count},
+                          {options.clock, 1, 0},
+                          {options.clock, 31, 0},
+                          {options.clock, 365, 0},
+                          {0, 0, 0}}) {
+        Save().currentQuestId = count;
+        Save().lastQuestPickedTime = c.picked;
+        Player().GetDevice().SetLocalTime(options.clock + c.daysLater * Day);
         Game().questsService.CheckQuests();
-        EXPECT_EQ(Save().currentQuestId, quest) << days;
+        EXPECT_EQ(Save().currentQuestId, c.quest) << c.picked << " and " << c.daysLater << " days later";
     }
 }
 

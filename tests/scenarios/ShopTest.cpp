@@ -77,6 +77,20 @@ TEST_F(Shop, OnlyTheLatestCountdownRunsAndItEndsInAnOffer) {
     EXPECT_TRUE(Player().CanTap(AdButton));
 }
 
+TEST_F(Shop, TheCooldownLastsTwelveHoursAtMostWhateverTheClockSays) {
+    // Granted at 23:30, and the clock set back to 00:30 of the same date.
+    const std::int64_t granted = options.clock + Day / 2 - 1800;
+    options.clock -= Day / 2 - 1800;
+    Start([granted](SaveData& save) { save.lastShopCrystalsRewardTime = granted; });
+    Tap("TabShop");
+    EXPECT_EQ(Player().Text(AdButton), "11h59m");
+    EXPECT_LE(StoredSave().lastShopCrystalsRewardTime, Game().dateTimeService.GetTimeStamp());
+
+    Player().GetDevice().Advance(Day / 2);
+    Fire<UpdateShopCrystalsRewardButtonStatusSignal>();
+    EXPECT_TRUE(Player().CanTap(AdButton));
+}
+
 TEST_F(Shop, TheGameStandsStillUnderAnAdAndClosingItEarlyEarnsNothing) {
     Start();
     Tap("TabShop");

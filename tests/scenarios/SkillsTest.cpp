@@ -154,6 +154,15 @@ TEST_F(Skills, ATimeBlockRunsOutWhileThePlayerIsAway) {
     EXPECT_FALSE(StoredSave().skillsData[0].isBlocked);
 }
 
+TEST_F(Skills, ATimeBlockStampedAheadOfTheClockLastsNoLongerThanItsLock) {
+    // Used at 23:55, and the clock set back to 00:30 of the same date.
+    OpenBlocked(3, -(23 * 3600 + 25 * 60));
+    const auto lock = static_cast<int>(Catalogue(0).skillLockedByTimeData.lockTime[0]);
+    EXPECT_EQ(Player().Text("TimerLabel"), MinutesAndSeconds(Game().localization, lock - 1));
+    Wait(lock + 1);
+    EXPECT_FALSE(StoredSave().skillsData[0].isBlocked);
+}
+
 TEST_F(Skills, CrystalsSkipATimeBlock) {
     OpenBlocked(3);
     Tap("UnblockButton");

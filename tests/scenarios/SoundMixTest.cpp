@@ -1,5 +1,6 @@
 #include "game/battle/level/LevelViewController.h"
 #include "game/signals/AdsSignals.h"
+#include "game/signals/BattleSignals.h"
 #include "tests/scenarios/Scenario.h"
 
 namespace {
@@ -18,6 +19,21 @@ protected:
         }
         Level().SpawnEnemy(0, 6);
         Wait(6);
+    }
+
+    /// How far a call stands over the loops under its first 2.2 s, in dB of plain power: `without` is the same
+    /// moments with the music switched off.
+    static double CallOverLoopsDb(const Recording& with, const Recording& without) {
+        constexpr auto Window = static_cast<std::size_t>(2.2 * Mixer::Rate);
+        const auto onset = static_cast<std::size_t>(
+            std::ranges::find_if(without.frames, [](Vec2 frame) { return std::abs(frame.x) > 0.01f; }) -
+            without.frames.begin());
+        double call = 0, loops = 0;
+        for (std::size_t i = onset; i < std::min(onset + Window, with.frames.size()); ++i) {
+            call += glm::dot(without.frames[i], without.frames[i]);
+            loops += glm::dot(with.frames[i] - without.frames[i], with.frames[i] - without.frames[i]);
+        }
+        return 10 * std::log10(call / std::max(loops, 1e-12));
     }
 };
 
@@ -46,6 +62,27 @@ TEST_F(SoundMix, TheMusicIsHeardUnderACrowdedFightAndNothingClips) {
         // The tune and the ambience are heard under the fight, and do not cover it.
         EXPECT_GT(loops.LoudnessDb(), effects.LoudnessDb() - 4) << stage;
         EXPECT_LT(loops.LoudnessDb(), effects.LoudnessDb() + 1.5) << stage;
+    }
+}
+
+TEST_F(SoundMix, TheFanfareAndTheVictoryCallStandClearOfTheLoopsOnEveryStage) {
+    // A stage of each ambience.
+    for (const int stage : {0, 1, 2, 3, 4, 5, 6, 12, 19, 20, 22, 23}) {
+        std::vector<Recording> fanfares, victories;
+        for (const bool music : {true, false}) {
+            Start([&](SaveData& save) {
+                SetStage(save, stage);
+                save.music = music;
+            });
+            Tap("PlayButton");
+            fanfares.push_back(Player().Record(2.5));
+            // Past the tune's soft opening.
+            Wait(3.5);
+            Fire(BaseDestroySignal{.IsPlayerBase = false});
+            victories.push_back(Player().Record(3));
+        }
+        EXPECT_GT(CallOverLoopsDb(fanfares[0], fanfares[1]), 10) << stage;
+        EXPECT_GT(CallOverLoopsDb(victories[0], victories[1]), 10) << stage;
     }
 }
 

@@ -22,6 +22,7 @@ class Group:
     seconds: tuple  # shortest and longest
     loops: bool = False
     starts_anywhere: bool = False  # a loop whose file may begin at any moment of it
+    opens: bool = False  # a loop whose clip opens with bars that are heard once, as a tune's
     channels: int = 1
 
     def link(self, sound_type):
@@ -39,7 +40,7 @@ INTERFACE = Group("interface", "soundsData", interface.RECIPES, -18.5, 0.7, (0.0
 AMBIENCE = Group(
     "ambience", "environmentSoundsData", ambience.RECIPES, -28.5, 0.28, (30, 60), loops=True, starts_anywhere=True
 )
-MUSIC = Group("music", "musicSoundsData", music.RECIPES, -21, 0.32, (45, 75), loops=True, channels=2)
+MUSIC = Group("music", "musicSoundsData", music.RECIPES, -21, 0.32, (45, 75), loops=True, opens=True, channels=2)
 BATTLE = Group("battle", "battleHitSoundsData", battle.RECIPES, -18.5, 0.4, (0.06, 1))
 SKILLS = Group("skills", "skillsSoundsData", skills.RECIPES, -15.5, 0.7, (1, 6))
 GROUPS = (INTERFACE, AMBIENCE, MUSIC, BATTLE, SKILLS)

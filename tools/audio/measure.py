@@ -39,23 +39,35 @@ def decode(path, group):
     return np.frombuffer(subprocess.check_output(["sox", path, "-t", "f32", "-"]), np.float32).reshape(-1, channels)
 
 
+def loop_start(path):
+    """The frame of the file from which the game plays a loop again, as its LOOPSTART comment gives it."""
+    comments = subprocess.check_output(["soxi", "-a", path], text=True).split()
+    return next((int(comment.split("=")[1]) for comment in comments if comment.startswith("LOOPSTART=")), 0)
+
+
 def onset(signal):
     return 1000 * np.argmax(np.abs(signal[:, 0]) > gain(meter.peak(signal) - 20)) / RATE
 
 
-def around_join(signal, seconds):
-    return np.concatenate([signal[-samples(seconds) :], signal[: samples(seconds)]])
+def around_join(signal, seconds, start=0):
+    """The end of a loop and what it goes on with: its start, or the frame from which it plays again."""
+    return np.concatenate([signal[-samples(seconds) :], signal[start : start + samples(seconds)]])
 
 
-def join_click(signal):
+def heard_twice(signal, start):
+    """A loop as it plays through and goes round once more."""
+    return np.concatenate([signal, signal[start:]])
+
+
+def join_click(signal, start=0):
     """A click is a bend in the waveform sharper than its neighbours'."""
-    bends = np.abs(np.diff(around_join(signal, 0.03), 2, axis=0)).max(axis=1)
+    bends = np.abs(np.diff(around_join(signal, 0.03, start), 2, axis=0)).max(axis=1)
     middle = len(bends) // 2
     return bends[middle - 1 : middle + 1].max() / max(np.percentile(bends, 99), gain(CODING_NOISE))
 
 
-def join_gap(signal):
-    at_join = meter.window_powers(around_join(signal, 0.05), 0.01).min()
+def join_gap(signal, start):
+    at_join = meter.window_powers(around_join(signal, 0.05, start), 0.01).min()
     return 10 * np.log10(at_join / np.percentile(meter.window_powers(signal, 0.01), 2))
 
 
@@ -64,17 +76,17 @@ def opening(group, sound_type):
     return score.opening(group.recipes[sound_type].__name__) if group is MUSIC else 0
 
 
-def readings(signal, group, quiet_start):
-    """Rows of (name, value, lowest allowed, highest allowed)."""
+def readings(signal, group, quiet_start, start):
+    """Rows of (name, value, lowest allowed, highest allowed). A loop plays again from the frame `start`."""
     loudness = group.measure(signal)
     yield "seconds", len(signal) / RATE, *group.seconds
     yield "peak", meter.peak(signal), -20, HIGHEST_PEAK
     yield "loudness", loudness, group.loudness - LOUDNESS_TOLERANCE, group.loudness + LOUDNESS_TOLERANCE
     if group.loops:
-        after_opening = signal[samples(quiet_start) :]
+        after_opening = heard_twice(signal, start)[samples(quiet_start) :]
         yield "lull", 10 * np.log10(meter.window_powers(after_opening, 0.25).min()) - loudness, DEEPEST_LULL, 0
-        yield "join click", join_click(signal), 0, SHARPEST_JOIN
-        yield "join gap", join_gap(signal), DEEPEST_JOIN, np.inf
+        yield "join click", join_click(signal, start), 0, SHARPEST_JOIN
+        yield "join gap", join_gap(signal, start), DEEPEST_JOIN, np.inf
     else:
         yield "onset ms", onset(signal), 0, LATEST_ONSET
         yield "end level", meter.peak(signal[-8:]), -np.inf, -45
@@ -154,7 +166,11 @@ def main():
     for group in GROUPS:
         rows = catalogue[group.key]
         clips = [decode(ASSETS / row["soundLink"], group) for row in rows]
-        table = [list(readings(clip, group, opening(group, row["type"]))) for clip, row in zip(clips, rows)]
+        starts = [loop_start(ASSETS / row["soundLink"]) for row in rows]
+        table = [
+            list(readings(clip, group, opening(group, row["type"]), start))
+            for clip, row, start in zip(clips, rows, starts)
+        ]
         print(f"{group.folder.upper():32}" + "".join(f"{cell[0]:>11} " for cell in table[0]))
         faults += sum(print_row(row["type"], cells) for row, cells in zip(rows, table))
         played[group.key] = [clip * row["volume"] for clip, row in zip(clips, rows)]

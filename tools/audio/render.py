@@ -9,6 +9,7 @@ from pathlib import Path
 
 import numpy as np
 
+import score
 from catalogue import ASSETS, CATALOGUE, GROUPS
 from measure import decode, join_click
 from synth import RATE, band, gain, samples
@@ -41,9 +42,10 @@ def master(signal, group):
     return result
 
 
-def encode(signal, group, path):
+def encode(signal, group, path, loop_start=0):
+    """The game reads a loop start from the file's LOOPSTART comment."""
     source = ["-t", "f32", "-r", str(RATE), "-c", str(group.channels), "-"]
-    target = ["-C", VORBIS_QUALITY, "--comment", "", path]
+    target = ["-C", VORBIS_QUALITY, "--comment", f"LOOPSTART={loop_start}" if loop_start else "", path]
     # -R fixes the stream's serial number: the same recipe gives the same bytes.
     subprocess.run(["sox", "-R", *source, *target], input=signal.astype(np.float32).tobytes(), check=True)
 
@@ -72,13 +74,32 @@ def start_where_it_joins(loop, group):
         return np.roll(loop, -min(still_moments(loop, 6), key=click))
 
 
+def end_where_it_joins(clip, group, length):
+    """A tune's clip ends in the next round that it has begun, and goes round from `length` before its end. Of the
+    stillest moments of its last seconds, ends it where Vorbis codes the join best. Returns the clip and the frame
+    from which it goes round."""
+    latest = len(clip) - samples(score.SETTLE / 2)
+    with tempfile.TemporaryDirectory() as folder:
+        trial = Path(folder) / "trial.ogg"
+
+        def click(end):
+            encode(clip[:end], group, trial, end - length)
+            return join_click(decode(trial, group), end - length)
+
+        end = min((latest + moment for moment in still_moments(clip[latest:].mean(axis=1), 4)), key=click)
+    return clip[:end], end - length
+
+
 def render(group, sound_type):
     signal = master(group.recipes[sound_type](), group)
+    loop_start = 0
     if group.starts_anywhere:
         signal = start_where_it_joins(signal, group)
+    if group.opens:
+        signal, loop_start = end_where_it_joins(signal, group, score.round_frames(group.recipes[sound_type].__name__))
     path = ASSETS / group.link(sound_type)
     path.parent.mkdir(parents=True, exist_ok=True)
-    encode(signal, group, path)
+    encode(signal, group, path, loop_start)
 
 
 def write_catalogue():

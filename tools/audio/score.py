@@ -1,7 +1,8 @@
 """Plays an ABC score from scores/. Each voice is rendered alone and set to the level that the score asks for.
 
 A voice opens with `V:<number> % <name>, level <dB>, pan <-1..1>`. A tune gives its length as `% loop: <n> beats`
-and the soft bars that it opens with, under the fanfare of a battle's start, as `% opening: <n> beats`.
+and the soft bars that it opens with, under the fanfare of a battle's start, as `% opening: <n> beats`. The opening
+is heard once: after it the tune plays round and round.
 """
 import re
 import subprocess
@@ -11,10 +12,11 @@ from pathlib import Path
 import numpy as np
 
 from meter import loudest, wide
-from synth import RATE, cut, gain
+from synth import RATE, cut, gain, samples
 
 SCORES = Path(__file__).parent / "scores"
-BAND_STOP = 0.15  # seconds in which what rings at the end of a tune dies away
+BAND_STOP = 0.15  # seconds in which the last of what rings past a round of a tune dies away
+SETTLE = 6  # seconds of its second round that a tune's clip ends with; half of them let what rang on die away
 SOUND_FONT = "/usr/share/sounds/sf2/FluidR3_GM.sf2"
 VOICE = re.compile(r"^V:\d+ % [^,]+, level (\S+), pan (\S+)\n(.*?)(?=^V:|\Z)", re.MULTILINE | re.DOTALL)
 ROOM = ["-o", "synth.reverb.room-size=0.55", "-o", "synth.reverb.level=0.7", "-o", "synth.reverb.damp=0.4"]
@@ -90,10 +92,30 @@ def seconds(text, what):
     return beats * 60 / int(re.search(r"^Q:.*=(\d+)", text, re.MULTILINE)[1])
 
 
+def rounds(text):
+    """The frames at which a tune's first round begins and ends."""
+    return samples(seconds(text, "opening")), samples(seconds(text, "loop"))
+
+
 def tune(name):
-    """A stereo loop, as long as the score's `% loop`. The band stops short at its end, so the loop opens softly."""
+    """A stereo clip of the opening, a round of the tune, and the first `SETTLE` seconds of the next round, in which
+    what rang on from the round before is heard. Ended anywhere in the second half of those seconds, and played
+    again and again from a round before its end, the tune goes round without a seam: from there on, its first round
+    is heard as every later one."""
     text = (SCORES / f"{name}.abc").read_text()
-    return cut(perform(text), seconds(text, "loop"), BAND_STOP)
+    start, end = rounds(text)
+    settle = samples(SETTLE)
+    played = perform(text)
+    played = np.pad(played, ((0, max(0, end + settle - len(played))), (0, 0)))
+    clip = played[: end + settle].copy()
+    clip[end:] = cut(played[end:], SETTLE, BAND_STOP) + played[start : start + settle]
+    return clip
+
+
+def round_frames(name):
+    """The length of a round of a tune, after its opening."""
+    start, end = rounds((SCORES / f"{name}.abc").read_text())
+    return end - start
 
 
 def opening(name):

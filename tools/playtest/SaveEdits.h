@@ -11,7 +11,7 @@ SaveData NewGameSave(const std::filesystem::path& assetsFolder);
 
 /// As the store keeps it.
 std::string TextOf(const SaveData& save);
-/// Throws `RecordError` for a text that a load would replace.
+/// Throws `RecordError` for a text that a load would not take as it stands.
 SaveData ParseSave(const std::string& text);
 
 /// A player who has every tab, is past the lessons, and has no popup due at the time `now`.

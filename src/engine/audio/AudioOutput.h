@@ -8,6 +8,8 @@
 struct Voice {
     AudioClip clip;
     bool loop = false;
+    /// A call that stands out, such as a battle's fanfare: the loops step back while it sounds.
+    bool call = false;
     /// The frame clock's real time, in seconds, of the frame that began it.
     double frameTime = 0;
     /// How long after `frameTime` it begins, within the length of that frame. The game moves in whole frames, so

@@ -28,6 +28,7 @@ void AudioSource::Play() {
     _voice = std::make_shared<Voice>();
     _voice->clip = _clip;
     _voice->loop = _loop;
+    _voice->call = _call;
     _voice->volume = _volume;
     _voice->pitch = _pitch;
     _voice->frameTime = Now();

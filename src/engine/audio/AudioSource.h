@@ -20,6 +20,8 @@ public:
     void SetPitch(float pitch);
     /// Holds from the next `Play`.
     void SetLoop(bool loop) { _loop = loop; }
+    /// Whether its clip is a call, under which the loops step back. Holds from the next `Play`.
+    void SetCall(bool call) { _call = call; }
 
     /// From the beginning. Does nothing without a clip.
     void Play();
@@ -36,6 +38,7 @@ private:
     float _volume = 1;
     float _pitch = 1;
     bool _loop = false;
+    bool _call = false;
     std::shared_ptr<Voice> _voice;
     double _endTime = 0;
 };

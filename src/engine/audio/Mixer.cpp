@@ -2,7 +2,9 @@
 
 #include "engine/audio/OggStream.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -11,6 +13,9 @@ namespace {
 constexpr std::int64_t RepeatFrames = Mixer::Rate * 40 / 1000;
 /// The most that a voice's gain moves from one frame to the next: a 5 ms ramp, which does not click.
 constexpr float GainStep = 200.0f / Mixer::Rate;
+/// What the loops' gain is multiplied by in a frame while they step back under a call, and while they come back.
+const float DuckFall = std::pow(Mixer::Ducked, 20.0f / Mixer::Rate);
+const float DuckRise = std::pow(1 / Mixer::Ducked, 1.0f / Mixer::Rate);
 /// The share of the way back to full gain that the limiter goes in a frame.
 constexpr float LimiterRelease = 4.0f / Mixer::Rate;
 /// How far a voice may be from where the frame clock puts it, in frames, before the clock is read afresh: the
@@ -46,6 +51,12 @@ public:
         if (!_stream)
             _gain = Target();
     }
+    /// For a loop: whether it steps back under a call.
+    void SetDucked(bool ducked) {
+        _duckTarget = ducked ? Ducked : 1;
+        if (!_stream)
+            _duck = _duckTarget;
+    }
 
     void AddTo(std::span<Vec2> frames) {
         frames = frames.subspan(Await(frames.size()));
@@ -61,7 +72,9 @@ public:
             for (; _position >= 1; _position -= 1)
                 _samples = {_samples[1], _samples[2], _samples[3], NextSample()};
             _gain = std::clamp(target, _gain - GainStep, _gain + GainStep);
-            frame += Interpolate(_samples, _position) * _gain;
+            _duck =
+                _duck > _duckTarget ? std::max(_duckTarget, _duck * DuckFall) : std::min(_duckTarget, _duck * DuckRise);
+            frame += Interpolate(_samples, _position) * (_gain * _duck);
             _position += step;
         }
         _played += static_cast<double>(frames.size()) * step / _stream->Rate();
@@ -72,6 +85,7 @@ public:
         if (count == 0)
             return;
         _gain = Target();
+        _duck = _duckTarget;
         _played += static_cast<double>(count) * _voice->pitch / Rate;
         _behind = true;
         _drained = _drained || (!_voice->loop && _played >= _voice->clip.Length());
@@ -91,8 +105,8 @@ private:
     void CatchUp() {
         const double frames = static_cast<double>(_stream->Frames());
         double position = _played * _stream->Rate();
-        if (_voice->loop && frames > 0)
-            position = std::fmod(position, frames);
+        if (const auto start = static_cast<double>(_voice->clip.LoopStart()); _voice->loop && position >= frames)
+            position = start + std::fmod(position - start, frames - start);
         if (position >= frames) {
             _drained = true;
             return;
@@ -109,7 +123,7 @@ private:
             return Vec2{0};
         std::optional<Vec2> sample = _stream->Next();
         if (!sample && _voice->loop) {
-            _stream->Seek(0);
+            _stream->Seek(_voice->clip.LoopStart());
             sample = _stream->Next();
         }
         _drained = !sample;
@@ -123,6 +137,8 @@ private:
     std::optional<OggStream> _stream;
     float _gain;
     float _crowd = 1;
+    float _duck = 1;
+    float _duckTarget = 1;
     std::array<Vec2, 4> _samples{};
     /// Past the second of the samples; it starts where the clip's first sample moves into that place.
     float _position = 3;
@@ -172,6 +188,7 @@ void Mixer::StartAdded() {
         if (!voice->stopped)
             Start(std::move(voice));
     Soften();
+    Duck();
 }
 
 void Mixer::Start(std::shared_ptr<Voice> voice) {
@@ -218,6 +235,16 @@ void Mixer::Soften() {
         const auto copies = std::ranges::count_if(effects, [&](const auto& other) { return *other.first == *clip; });
         channel->SetCrowd(1 / std::sqrt(static_cast<float>(copies)));
     }
+}
+
+void Mixer::Duck() {
+    const bool calling = std::ranges::any_of(_channels, [](const auto& channel) {
+        const Voice& voice = channel->GetVoice();
+        return voice.call && !voice.stopped;
+    });
+    for (const auto& channel : _channels)
+        if (channel->GetVoice().loop)
+            channel->SetDucked(calling);
 }
 
 void Mixer::Limit(std::span<Vec2> frames) {

@@ -12,7 +12,8 @@
 /// One thread may call `Mix` while another adds voices, and the second never waits for decoding.
 ///
 /// A voice begins at its own moment, as far from the voices before it as the frame clock puts it, and not at the
-/// edge of the block in which it is mixed. Copies of one clip that sound at once are each played softer.
+/// edge of the block in which it is mixed. Copies of one clip that sound at once are each played softer, and the loops
+/// step back while a call sounds. A loop plays its clip through once, and then again and again from its loop start.
 class Mixer {
 public:
     /// Frames per second.
@@ -22,6 +23,8 @@ public:
     static constexpr int MostOfOneClip = 3;
     /// The loudest a frame may be.
     static constexpr float Ceiling = 0.95f;
+    /// The loops' gain while a call sounds. They step back in a twentieth of a second, and come back in a second.
+    static constexpr float Ducked = 0.2f;
 
     /// `lead` is how many frames after its moment a voice is heard: as many as a block of the sound device, so
     /// that voices begun between two blocks keep their distances.
@@ -41,6 +44,7 @@ private:
     void Start(std::shared_ptr<Voice> voice);
     std::int64_t StartFrame(const Voice& voice);
     void Soften();
+    void Duck();
     void Limit(std::span<Vec2> frames);
 
     int _lead;

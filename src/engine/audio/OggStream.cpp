@@ -3,6 +3,9 @@
 #define OV_EXCLUDE_STATIC_CALLBACKS
 #include <vorbis/vorbisfile.h>
 
+#include <charconv>
+#include <string_view>
+
 OggStream::OggStream(const std::filesystem::path& file) : _file(std::make_unique<OggVorbis_File>()) {
     if (ov_fopen(file.c_str(), _file.get()) == 0)
         _rate = static_cast<int>(ov_info(_file.get(), -1)->rate);
@@ -28,6 +31,19 @@ std::optional<Vec2> OggStream::Next() {
 
 std::int64_t OggStream::Frames() const {
     return _file ? ov_pcm_total(_file.get(), -1) : 0;
+}
+
+std::int64_t OggStream::LoopStart() const {
+    constexpr std::string_view Key = "LOOPSTART=";
+    const vorbis_comment* comments = _file ? ov_comment(_file.get(), -1) : nullptr;
+    for (int i = 0; comments && i < comments->comments; ++i) {
+        const std::string_view comment(comments->user_comments[i], comments->comment_lengths[i]);
+        std::int64_t frame = 0;
+        if (comment.starts_with(Key) &&
+            std::from_chars(comment.data() + Key.size(), comment.data() + comment.size(), frame).ec == std::errc{})
+            return frame > 0 && frame < Frames() ? frame : 0;
+    }
+    return 0;
 }
 
 void OggStream::Seek(std::int64_t frame) {

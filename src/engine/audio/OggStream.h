@@ -21,6 +21,9 @@ public:
     float Seconds() const;
     /// Its length in frames.
     std::int64_t Frames() const;
+    /// The frame at which a loop of it starts again, from the file's LOOPSTART comment: what comes before is heard
+    /// only the first time round. 0 without one, or with one that is not a frame of the file.
+    std::int64_t LoopStart() const;
 
     /// The next left and right sample, the same for a mono file; nothing at the end.
     std::optional<Vec2> Next();

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 /// Names the place and the problem: "units.json: characters[3].health: expected a number".
 struct RecordError : std::runtime_error {
@@ -24,9 +26,21 @@ inline constexpr RecordFormat AuthoredFormat{.refuseUnknownKeys = true};
 /// Written by a program, perhaps by another version of it.
 inline constexpr RecordFormat StoredFormat{.enumsAsNumbers = true};
 
+/// A value that a tolerant reading could not take as it stands.
+struct OddValue {
+    /// As in an error: "skillsData[2].blockTime".
+    std::string place;
+    /// "expected a whole number"
+    std::string problem;
+    /// False for a fraction where a whole number belongs, which gives its whole part.
+    bool keepsDefault = true;
+};
+
 using RecordWalk = std::function<void(RecordVisitor&)>;
 
-void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk);
+/// Tolerant when given `oddValues` to note in.
+void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk,
+              std::vector<OddValue>* oddValues = nullptr);
 void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk);
 std::string WriteJson(RecordFormat format, const RecordWalk& walk);
 
@@ -35,6 +49,17 @@ template <class T>
 T ReadRecord(std::string_view text, RecordFormat format = AuthoredFormat) {
     T value{};
     ReadJson(text, format, [&](RecordVisitor& reader) { reader.Visit(value); });
+    return value;
+}
+
+/// Takes what it can of a text that may have been damaged: a value of the wrong kind or out of range keeps its default
+/// and a fraction where a whole number belongs gives its whole part, and each is noted in `oddValues`. Throws
+/// `RecordError` only for a text that is not JSON or not an object.
+template <class T>
+T ReadRecord(std::string_view text, RecordFormat format, std::vector<OddValue>& oddValues) {
+    T value{};
+    ReadJson(
+        text, format, [&](RecordVisitor& reader) { reader.Visit(value); }, &oddValues);
     return value;
 }
 

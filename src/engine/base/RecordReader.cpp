@@ -5,14 +5,13 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 
 namespace {
 
 using Json = nlohmann::json;
 
-/// An error quotes no more of the input than this many bytes.
-constexpr std::size_t LongestQuote = 200;
 /// The largest file that is read. The game's data and settings stay far below it, and a larger file is refused before
 /// it can take the memory.
 constexpr std::size_t LargestFile = 1 << 20;
@@ -20,7 +19,8 @@ constexpr std::size_t LargestFile = 1 << 20;
 /// Descends only where a record has a field, and never copies or prints a value, so depth costs no stack.
 class RecordReader final : public RecordVisitor {
 public:
-    RecordReader(const Json& root, RecordFormat format) : _format(format), _path{{&root}} {}
+    RecordReader(const Json& root, RecordFormat format, std::vector<OddValue>* oddValues)
+        : _format(format), _path{{&root}}, _oddValues(oddValues) {}
 
     void Visit(bool& value) override { value = Expect(Value().is_boolean(), "true or false").get<bool>(); }
     void Visit(double& value) override { value = Expect(Value().is_number(), "a number").get<double>(); }
@@ -44,10 +44,9 @@ public:
     }
 
     [[noreturn]] void Fail(std::string_view problem) const override {
-        std::string place;
-        for (const Step& step : std::span(_path).subspan(1))
-            place += step.key.empty() ? fmt::format("[{}]", step.index)
-                                      : fmt::format("{}{}", place.empty() ? "" : ".", step.key.substr(0, LongestQuote));
+        std::string place = Place();
+        if (IsTolerant())
+            _failure = {.place = place, .problem = std::string(problem)};
         throw RecordError(place.empty() ? std::string(problem) : fmt::format("{}: {}", place, problem));
     }
 
@@ -102,6 +101,12 @@ private:
     bool IsNull(bool) override { return Value().is_null(); }
 
     std::int64_t Integer(std::int64_t, std::int64_t min, std::int64_t max) override {
+        if (IsTolerant() && Value().is_number_float())
+            if (const double whole = std::trunc(Value().get<double>());
+                whole >= static_cast<double>(min) && whole < static_cast<double>(max) + 1) {
+                _oddValues->push_back({.place = Place(), .problem = "a fraction", .keepsDefault = false});
+                return static_cast<std::int64_t>(whole);
+            }
         const Json& number = Expect(Value().is_number_integer(), "a whole number");
         if (number.is_number_unsigned() ? std::cmp_greater(number.get<std::uint64_t>(), max)
                                         : number.get<std::int64_t>() < min)
@@ -120,6 +125,31 @@ private:
         return choice->value;
     }
 
+    bool IsTolerant() const override { return _oddValues != nullptr; }
+
+    bool TryVisit(const std::function<void()>& visit) override {
+        const std::size_t depth = _path.size();
+        const std::size_t knownKeys = _knownKeys.size();
+        try {
+            visit();
+            return true;
+        } catch (const RecordError&) {
+            _path.resize(depth);
+            _knownKeys.resize(knownKeys);
+            _oddValues->push_back(std::move(_failure));
+            return false;
+        }
+    }
+
+    /// "baskets[1].count". A key of a map is the text's own, whatever it holds.
+    std::string Place() const {
+        std::string place;
+        for (const Step& step : std::span(_path).subspan(1))
+            place += step.key.empty() ? fmt::format("[{}]", step.index)
+                                      : fmt::format("{}{}", place.empty() ? "" : ".", PlainOrQuoted(step.key));
+        return place;
+    }
+
     const Json& Value() const { return *_path.back().value; }
     const std::string& Text() const { return Expect(Value().is_string(), "a text").get_ref<const std::string&>(); }
 
@@ -132,6 +162,9 @@ private:
     RecordFormat _format;
     std::vector<Step> _path;
     std::vector<std::string_view> _knownKeys;
+    std::vector<OddValue>* _oddValues;
+    /// The latest failure, for a tolerant reader to note.
+    mutable OddValue _failure;
 };
 
 Json Parse(std::string_view text) {
@@ -146,29 +179,65 @@ Json Parse(std::string_view text) {
     }
 }
 
+/// The end of the text that begins at `start` with its opening quote.
+std::size_t EndOfText(std::string_view json, std::size_t start) {
+    for (std::size_t i = start + 1; i < json.size(); ++i)
+        if (json[i] == '\\')
+            ++i;
+        else if (json[i] == '"')
+            return i + 1;
+    return json.size();
+}
+
+/// The parser refuses a number beyond the range of a double, and with it the whole text. Written as a text, such a
+/// number costs only its own value.
+std::string QuoteHugeNumbers(std::string_view json) {
+    std::string quoted;
+    quoted.reserve(json.size());
+    for (std::size_t i = 0; i < json.size();) {
+        std::size_t end = i + 1;
+        bool isHuge = false;
+        if (json[i] == '"') {
+            end = EndOfText(json, i);
+        } else if (json[i] == '-' || (json[i] >= '0' && json[i] <= '9')) {
+            end = std::min(json.find_first_not_of("+-.0123456789eE", i), json.size());
+            double number = 0;
+            isHuge = std::from_chars(&json[i], json.data() + end, number).ec == std::errc::result_out_of_range;
+        }
+        const std::string_view part = json.substr(i, end - i);
+        if (isHuge)
+            quoted += fmt::format("\"{}\"", part);
+        else
+            quoted += part;
+        i = end;
+    }
+    return quoted;
+}
+
 } // namespace
 
-void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk) {
-    const Json root = Parse(text);
-    RecordReader reader(root, format);
+void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk, std::vector<OddValue>* oddValues) {
+    const Json root = oddValues ? Parse(QuoteHugeNumbers(text)) : Parse(text);
+    RecordReader reader(root, format, oddValues);
     walk(reader);
 }
 
 void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk) {
     const std::filesystem::path path = folder / name;
     const auto tooLarge = [&] {
-        return RecordError(fmt::format("{}: is larger than {} bytes, too large to be read", name, LargestFile));
+        return RecordError(
+            fmt::format("{}: is larger than {} bytes, too large to be read", PlainOrQuoted(name), LargestFile));
     };
     // Opening a named pipe would wait for a writer, and a folder reads as nothing.
     if (std::error_code error; std::filesystem::exists(path, error)) {
         if (!std::filesystem::is_regular_file(path, error))
-            throw RecordError(name + ": is not a regular file");
+            throw RecordError(PlainOrQuoted(name) + ": is not a regular file");
         if (std::filesystem::file_size(path, error) > LargestFile && !error)
             throw tooLarge();
     }
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw RecordError(name + ": cannot open the file");
+        throw RecordError(PlainOrQuoted(name) + ": cannot open the file");
     // A file that grows while it is read is cut off one byte past the largest.
     std::string text(LargestFile + 1, '\0');
     text.resize(file.read(text.data(), static_cast<std::streamsize>(text.size())).gcount());
@@ -176,10 +245,10 @@ void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, 
         throw tooLarge();
     // The parser would take a zero byte for the end of the text, and leave unread whatever follows it.
     if (text.find('\0') != std::string::npos)
-        throw RecordError(name + ": holds a zero byte, which no JSON text may");
+        throw RecordError(PlainOrQuoted(name) + ": holds a zero byte, which no JSON text may");
     try {
         ReadJson(text, AuthoredFormat, walk);
     } catch (const RecordError& error) {
-        throw RecordError(fmt::format("{}: {}", name, error.what()));
+        throw RecordError(fmt::format("{}: {}", PlainOrQuoted(name), error.what()));
     }
 }

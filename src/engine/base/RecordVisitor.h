@@ -4,6 +4,7 @@
 #include "engine/base/Math.h"
 
 #include <concepts>
+#include <functional>
 #include <limits>
 #include <map>
 #include <string>
@@ -29,7 +30,7 @@ public:
     void operator()(std::string_view key, T& value) {
         if (!EnterField(key, !std::is_scalar_v<T>))
             return;
-        Visit(value);
+        VisitOrKeep(value);
         Leave();
     }
 
@@ -78,7 +79,7 @@ public:
             list.clear();
         for (std::size_t i = 0; i < size; ++i) {
             EnterItem(i);
-            Visit(IsReading() ? list.emplace_back() : list[i]);
+            VisitOrKeep(IsReading() ? list.emplace_back() : list[i]);
             Leave();
         }
         EndList();
@@ -123,7 +124,27 @@ protected:
     virtual std::int64_t Integer(std::int64_t value, std::int64_t min, std::int64_t max) = 0;
     virtual int Choice(int value, std::span<const EnumEntry> choices) = 0;
 
+    /// Whether a value that cannot be read is left as it was, rather than failing the whole.
+    virtual bool IsTolerant() const { return false; }
+    /// Runs `visit` and tells whether it read the value; one that it could not read is noted and passed over.
+    virtual bool TryVisit(const std::function<void()>& visit) {
+        visit();
+        return true;
+    }
+
 private:
+    /// A field or an item of a list; what a tolerant reader cannot read keeps the value it had.
+    template <class T>
+    void VisitOrKeep(T& value) {
+        if (!IsTolerant()) {
+            Visit(value);
+            return;
+        }
+        T kept = value;
+        if (!TryVisit([&] { Visit(value); }))
+            value = std::move(kept);
+    }
+
     /// A writer may be walking a constant.
     template <class T>
     void Store(T& field, const T& value) const {

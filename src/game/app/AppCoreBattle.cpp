@@ -67,6 +67,7 @@ void AppCore::SendAnalyticsOnGameStart() {
 
 void AppCore::CheckDailyPlayedTimes() {
     SaveData& save = _sharedData.SaveData;
+    _game.dateTimeService.BringBackToNow(save.todayPlayTimeStamp);
     if (save.todayPlayTimeStamp != 0 &&
         _game.dateTimeService.GetTimeFromInSeconds(save.todayPlayTimeStamp) <= DateTimeService::SecondsInDay) {
         Credit(save.dailyPlayedTimes);

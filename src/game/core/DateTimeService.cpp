@@ -27,6 +27,13 @@ std::int64_t DateTimeService::GetTimeFromInSeconds(std::int64_t fromTimeStamp) c
     return _isInitialized ? GetTimeStamp() - fromTimeStamp : 0;
 }
 
+bool DateTimeService::BringBackToNow(std::int64_t& timeStamp) const {
+    if (!_isInitialized || timeStamp <= GetTimeStamp())
+        return false;
+    timeStamp = GetTimeStamp();
+    return true;
+}
+
 local_days DateTimeService::DateOf(std::int64_t timeStamp) {
     return floor<days>(local_seconds(seconds(timeStamp)));
 }
@@ -36,8 +43,7 @@ local_days DateTimeService::Today() const {
 }
 
 bool DateTimeService::IsNewDaySince(std::int64_t timeStamp) const {
-    return timeStamp > 0 && GetTimeFromInSeconds(timeStamp) > 0 &&
-           year_month_day(DateOf(timeStamp)).day() != year_month_day(Today()).day();
+    return _isInitialized && (timeStamp <= 0 || DateOf(timeStamp) < Today());
 }
 
 bool DateTimeService::CanShift(std::int64_t deviceTime, int extraHours) {

@@ -25,12 +25,15 @@ public:
     std::int64_t GetTimeStamp() const;
     /// The seconds since a stamp; 0 unless initialised.
     std::int64_t GetTimeFromInSeconds(std::int64_t fromTimeStamp) const;
+    /// Brings a stamp that lies ahead, where a clock set back since has left it, to now, so that a wait timed from it
+    /// lasts no longer than its length. Whether it moved it; never unless initialised.
+    bool BringBackToNow(std::int64_t& timeStamp) const;
 
     /// The date of a stamp. Subtract two for the days between, or make a `year_month_day` of it.
     static std::chrono::local_days DateOf(std::int64_t timeStamp);
     std::chrono::local_days Today() const;
-    /// Whether a daily allowance taken at that stamp is renewed. Only the day of the month is compared, and neither
-    /// a stamp of 0 nor one in the future is ever on an earlier day.
+    /// Whether a daily allowance taken at that stamp is renewed: the stamp lies on an earlier date, or at 0 or before,
+    /// which is long ago. Never before `Init`.
     bool IsNewDaySince(std::int64_t timeStamp) const;
 
     /// Whether that many extra hours leave the clock within the years 1970 to 9999.

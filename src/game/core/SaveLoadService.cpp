@@ -1,6 +1,7 @@
 #include "game/core/SaveLoadService.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Quoted.h"
 #include "engine/base/Record.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/KeyValueStore.h"
@@ -10,6 +11,13 @@
 #include "game/core/SaveMigration.h"
 #include "game/core/SaveRepair.h"
 #include "game/core/SharedData.h"
+
+namespace {
+
+/// A text damaged all over is named by its first few values that do not fit, so that the log stays readable.
+constexpr std::size_t MostOddValuesNamed = 10;
+
+} // namespace
 
 SaveLoadService::SaveLoadService(SharedData& sharedData, const InitialDataSO& initialData, const Content& content,
                                  KeyValueStore& store, const Device& device, Log& log)
@@ -54,13 +62,36 @@ SaveData SaveLoadService::Load(const char* key) {
 SaveData SaveLoadService::ParseSaveData(const std::string& rawJson, const char* prefsKey) {
     try {
         if (!rawJson.empty())
-            return ReadRecord<::SaveData>(rawJson, StoredFormat);
+            return ReadWhatFits(rawJson, prefsKey);
     } catch (const RecordError& error) {
         _log.Error("Failed to parse save data from key {}: {}", prefsKey, error.what());
     }
     _log.Error("Save data from key {} is broken, creating new one from initial data", prefsKey);
     ReplaceBrokenText(prefsKey, rawJson, _initData);
     return _initData;
+}
+
+SaveData SaveLoadService::ReadWhatFits(const std::string& rawJson, const char* prefsKey) {
+    std::vector<OddValue> oddValues;
+    ::SaveData save = ReadRecord<::SaveData>(rawJson, StoredFormat, oddValues);
+    if (oddValues.empty())
+        return save;
+
+    std::vector<std::string> notes;
+    for (const OddValue& odd : oddValues) {
+        if (notes.size() < MostOddValuesNamed)
+            notes.push_back(fmt::format("{} {} ({})", Quoted(odd.place),
+                                        odd.keepsDefault ? "keeps its default" : "is read as its whole part",
+                                        odd.problem));
+        // Version 0 would migrate the save as one from before the timelines, and so throw its progress away.
+        if (odd.place == "version" && save.version == 0)
+            save.version = _initData.version;
+    }
+    if (oddValues.size() > notes.size())
+        notes.push_back(fmt::format("and {} more", oddValues.size() - notes.size()));
+    _log.Error("Save data from key {} holds values that do not fit: {}", prefsKey, fmt::join(notes, ", "));
+    _textsWithOddValues.insert(prefsKey);
+    return save;
 }
 
 std::string SaveLoadService::StoredText(const char* key) const {
@@ -72,11 +103,12 @@ void SaveLoadService::Write(const char* key, const ::SaveData& save) {
 }
 
 void SaveLoadService::Repair(const char* key, ::SaveData& save, const std::string& textAsLoaded) {
+    const bool hadOddValues = _textsWithOddValues.erase(key) > 0;
     const std::vector<std::string> fields = RepairSave(save, _initData, _content, _device.LocalTime());
-    if (fields.empty())
-        return;
-    _log.Error("Save data from key {} was repaired: {}", key, fmt::join(fields, ", "));
-    ReplaceBrokenText(key, textAsLoaded, save);
+    if (!fields.empty())
+        _log.Error("Save data from key {} was repaired: {}", key, fmt::join(fields, ", "));
+    if (hadOddValues || !fields.empty())
+        ReplaceBrokenText(key, textAsLoaded, save);
 }
 
 void SaveLoadService::RewindFutureStamps() {

@@ -2,6 +2,7 @@
 
 #include "game/core/SaveData.h"
 
+#include <set>
 #include <string>
 
 class Device;
@@ -38,6 +39,8 @@ private:
     /// The record under the key; a new game's, written there, if there is none or it cannot be read.
     ::SaveData Load(const char* key);
     ::SaveData ParseSaveData(const std::string& rawJson, const char* prefsKey);
+    /// Throws `RecordError` for a text that is not an object; a value that does not fit its field keeps its default.
+    ::SaveData ReadWhatFits(const std::string& rawJson, const char* prefsKey);
     /// Empty when the key is missing.
     std::string StoredText(const char* key) const;
     void Write(const char* key, const ::SaveData& save);
@@ -59,4 +62,6 @@ private:
     bool _isOldDataLoaded = false;
     /// During `LoadData`: the current save's text went under `BrokenSavesKey`.
     bool _isCurrentTextKept = false;
+    /// Keys whose text was read, but not as it stands; the repair keeps the text and writes what was read.
+    std::set<std::string> _textsWithOddValues;
 };

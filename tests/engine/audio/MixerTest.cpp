@@ -6,18 +6,20 @@
 
 namespace {
 
-/// Plays `tone.ogg`: half a second of a 440 Hz sine that peaks at 0.8, in mono at 22,050 Hz.
+/// Plays `tone.ogg`: half a second of a 440 Hz sine that peaks at 0.8, in mono at 22,050 Hz; and `opening.ogg`: a
+/// fifth of a second of a 220 Hz sine that peaks at 0.1, then that tone, where it loops from.
 class MixerTest : public testing::Test, AudioOutput {
 protected:
     void Play(std::shared_ptr<Voice> voice) override { target->Add(std::move(voice)); }
     void SetPaused(bool) override {}
 
-    AudioSource& Start(const AudioClip& clip, float volume = 1, float pitch = 1, bool loop = false) {
+    AudioSource& Start(const AudioClip& clip, float volume = 1, float pitch = 1, bool loop = false, bool call = false) {
         AudioSource& source = sources.emplace_back(audio);
         source.SetClip(clip);
         source.SetVolume(volume);
         source.SetPitch(pitch);
         source.SetLoop(loop);
+        source.SetCall(call);
         source.Play();
         return source;
     }
@@ -43,6 +45,18 @@ protected:
         return cycles;
     }
 
+    /// The least of the peaks of the blocks of 10 ms heard from `from` seconds on.
+    float QuietestBlock(float from) const {
+        float quietest = 1;
+        for (auto block = static_cast<std::size_t>(from * Mixer::Rate); block + Mixer::Rate / 100 <= heard.size();
+             block += Mixer::Rate / 100)
+            quietest = std::min(quietest, std::abs(*std::ranges::max_element(
+                                              heard.begin() + static_cast<std::ptrdiff_t>(block),
+                                              heard.begin() + static_cast<std::ptrdiff_t>(block + Mixer::Rate / 100),
+                                              {}, [](float x) { return std::abs(x); })));
+        return quietest;
+    }
+
     /// The tone itself moves by 0.05 from one frame to the next.
     float LargestJump() const {
         float jump = 0;
@@ -58,6 +72,7 @@ protected:
     Mixer* target = &mixer;
     Audio audio{ASSETS_DIR "/../tests/engine/audio", *this, clock, log};
     AudioClip tone = audio.Load("tone");
+    AudioClip opening = audio.Load("opening");
     std::deque<AudioSource> sources;
     std::vector<float> heard;
 };
@@ -86,6 +101,41 @@ TEST_F(MixerTest, ALoopHasNoGapAndStopsWithoutAClick) {
     Listen(0.01f);
     EXPECT_EQ(Listen(0.1f), 0);
     EXPECT_LT(LargestJump(), 0.1f);
+}
+
+TEST_F(MixerTest, ALoopHearsItsOpeningOnceAndGoesRoundFromItsLoopStart) {
+    EXPECT_EQ(opening.LoopStart(), 4410);
+    EXPECT_EQ(tone.LoopStart(), 0);
+    Start(opening, 1, 1, true);
+    EXPECT_NEAR(Listen(0.19f), 0.1f, 0.02f);
+    Listen(2.01f);
+    // The tone all along, with no gap nor click where it goes round.
+    EXPECT_GT(QuietestBlock(0.2f), 0.75f);
+    EXPECT_NEAR(Cycles(), 880, 2);
+    EXPECT_LT(LargestJump(), 0.1f);
+}
+
+TEST_F(MixerTest, TheLoopsStepBackWhileACallSoundsAndComeBackAfterIt) {
+    AudioSource& music = Start(tone, 0.5f, 1, true);
+    // Not a whole number of cycles, so that a step in the gain would be a jump of the wave.
+    EXPECT_NEAR(Listen(0.21f), 0.4f, 0.02f);
+    // A silent call, so that only the loop is heard.
+    Start(AudioClip(tone.File(), tone.Length()), 0, 1, false, true);
+    Listen(0.1f);
+    EXPECT_NEAR(Listen(0.35f), 0.4f * Mixer::Ducked, 0.01f);
+    Listen(1.1f);
+    EXPECT_NEAR(Listen(0.2f), 0.4f, 0.02f);
+    EXPECT_LT(LargestJump(), 0.06f);
+
+    // A loop that begins with a call begins stepped back, and an effect that is not a call leaves the loops be.
+    music.Stop();
+    Listen(0.1f);
+    Start(AudioClip(tone.File(), tone.Length()), 0, 1, false, true);
+    Start(tone, 0.5f, 1, true);
+    EXPECT_NEAR(Listen(0.05f), 0.4f * Mixer::Ducked, 0.01f);
+    Listen(1.6f);
+    Start(AudioClip(tone.File(), tone.Length()), 0);
+    EXPECT_NEAR(Listen(0.3f), 0.4f, 0.02f);
 }
 
 TEST_F(MixerTest, TwoHundredOfOneEffectAtOnceSoundLikeOne) {
@@ -168,13 +218,17 @@ TEST_F(MixerTest, CopiesOfOneClipThatSoundAtOnceAreEachSofter) {
 
 TEST_F(MixerTest, WhatIsSkippedGoesOnAsIfItHadBeenHeard) {
     struct Case {
+        const AudioClip& clip;
         bool loop;
         float pitch;
         float skipped;
     };
-    for (const auto& [loop, pitch, skipped] : {Case{true, 0.8f, 0.7f}, {false, 1.25f, 0.3f}, {false, 1, 0.6f}}) {
+    for (const auto& [clip, loop, pitch, skipped] : {Case{tone, true, 0.8f, 0.7f},
+                                                     {opening, true, 1, 1.45f},
+                                                     {tone, false, 1.25f, 0.3f},
+                                                     {tone, false, 1, 0.6f}}) {
         auto voice = std::make_shared<Voice>();
-        voice->clip = tone;
+        voice->clip = clip;
         voice->loop = loop;
         voice->pitch = pitch;
         Mixer heard, skipping;
@@ -192,7 +246,7 @@ TEST_F(MixerTest, WhatIsSkippedGoesOnAsIfItHadBeenHeard) {
             loudest = std::max(loudest, std::abs(after[i].x));
         }
         EXPECT_LT(difference, 0.02f) << skipped;
-        EXPECT_EQ(loudest > 0, loop || skipped * pitch < tone.Length()) << skipped;
+        EXPECT_EQ(loudest > 0.5f, loop || skipped * pitch < clip.Length()) << skipped;
     }
 }
 

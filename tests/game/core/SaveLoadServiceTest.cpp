@@ -1,5 +1,8 @@
+#include "engine/base/Quoted.h"
 #include "engine/base/Record.h"
 #include "tests/game/CoreFixture.h"
+
+#include <nlohmann/json.hpp>
 
 #include <climits>
 #include <regex>
@@ -14,6 +17,13 @@ std::string TextOf(const SaveData& save) {
 
 std::string Without(std::string text, const std::string& key) {
     return std::regex_replace(text, std::regex(fmt::format(R"("{}":[^,]*,)", key)), "");
+}
+
+/// "/skillsData/2/id" for "skillsData[2].id".
+nlohmann::json::json_pointer PointerTo(const std::string& place) {
+    const std::string path =
+        std::regex_replace(std::regex_replace(place, std::regex(R"(\])"), ""), std::regex(R"(\[|\.)"), "/");
+    return nlohmann::json::json_pointer("/" + path);
 }
 
 /// Every stamp that a timed reward or lock is reckoned from.
@@ -79,15 +89,7 @@ TEST_F(SaveLoadServiceTest, ASoundSaveIsNotTouched) {
 }
 
 TEST_F(SaveLoadServiceTest, AnUnreadableTextIsKeptAndReplaced) {
-    const std::string texts[] = {"",
-                                 "{\"coins\":",
-                                 "[]",
-                                 "null",
-                                 R"({"coins":"many"})",
-                                 R"({"coins":2147483648})",
-                                 R"({"skillsData":[7]})",
-                                 std::string(100'000, '['),
-                                 R"({"skillsData":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}"};
+    const std::string texts[] = {"", "{\"coins\":", "[]", "null", "7", std::string(100'000, '[')};
     for (const std::string& text : texts) {
         Start(text);
         EXPECT_EQ(save, initialData.initData);
@@ -95,6 +97,56 @@ TEST_F(SaveLoadServiceTest, AnUnreadableTextIsKeptAndReplaced) {
         EXPECT_EQ(store.Get("BrokenSaves"), text);
         EXPECT_THAT(errors, SizeIs(text.empty() ? 1 : 2));
     }
+}
+
+TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) {
+    struct Case {
+        std::string place;
+        std::string value;
+        /// What Veteran() becomes.
+        void (*fallBack)(SaveData&);
+    };
+    const Case cases[] = {
+        {"lastShopCrystalsRewardTime", "1799150400.5", [](SaveData& s) { s.lastShopCrystalsRewardTime = 1799150400; }},
+        {"coins", R"("40")", [](SaveData& s) { s.coins = 0; }},
+        {"crystals", "2147483648", [](SaveData& s) { s.crystals = 0; }},
+        {"music", "1", [](SaveData& s) { s.music = false; }},
+        {"playedTimes", "null", [](SaveData& s) { s.playedTimes = 0; }},
+        // Read as -7, which the repair then sets right.
+        {"globalStage", "-7.5", [](SaveData&) {}},
+        // Read as version 0, it would be migrated from before the timelines.
+        {"version", R"("7")", [](SaveData&) {}},
+        {"version", "0.5", [](SaveData&) {}},
+        {"skillsData[2].skillUsedCount", "-1", [](SaveData& s) { s.skillsData[2].skillUsedCount = 0; }},
+        {"skillsData[3]", "7", [](SaveData&) {}},
+        {"timeLinesData[1].openedCharacters[1]", "[2]", [](SaveData& s) { s.timeLinesData[1].openedCharacters = {0}; }},
+    };
+    for (const Case& odd : cases) {
+        SCOPED_TRACE(odd.place);
+        nlohmann::json json = nlohmann::json::parse(TextOf(Veteran()));
+        json[PointerTo(odd.place)] = nlohmann::json::parse(odd.value);
+        const std::string text = json.dump();
+        Start(text);
+
+        SaveData expected = Veteran();
+        odd.fallBack(expected);
+        EXPECT_EQ(TextOf(save), TextOf(expected));
+        EXPECT_EQ(store.Get("Saves"), TextOf(save));
+        EXPECT_EQ(store.Get("BrokenSaves"), text);
+        ASSERT_THAT(errors, Not(IsEmpty()));
+        EXPECT_THAT(errors[0], AllOf(StartsWith("Save data from key Saves holds values that do not fit: "),
+                                     HasSubstr(Quoted(odd.place))));
+    }
+}
+
+TEST_F(SaveLoadServiceTest, ASaveDamagedAllOverIsLoggedByItsFirstOddValues) {
+    nlohmann::json json = nlohmann::json::parse(TextOf(Veteran()));
+    json["timeLinesData"][1]["openedCharacters"] = std::vector<std::string>(1000, "x");
+    Start(json.dump());
+    EXPECT_EQ(save.coins, Veteran().coins);
+    ASSERT_THAT(errors, Not(IsEmpty()));
+    EXPECT_THAT(errors[0], AllOf(HasSubstr(Quoted("timeLinesData[1].openedCharacters[9]")),
+                                 Not(HasSubstr("openedCharacters[10]")), EndsWith(", and 990 more")));
 }
 
 TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {

@@ -74,7 +74,8 @@ void DamageValue(Json& save, Random& random) {
     if (roll < 50) {
         Json& number = Pick(save, random, std::mem_fn(&Json::is_number));
         const std::int64_t value = random.Pick(Numbers);
-        // One that does not fit mostly makes the whole text unreadable, which would hide the other damage.
+        // One that does not fit its field only falls back to the default; the limits of the field try the repair
+        // harder.
         number = random.Value() < 0.1f ? value : std::min<std::int64_t>(value, INT_MAX);
     } else if (roll < 70) {
         Json& flag = Pick(save, random, std::mem_fn(&Json::is_boolean));

@@ -29,7 +29,7 @@ void SoundsService::Dispose() {
 
 void SoundsService::PlaySound(SoundType type, bool randomPitch) {
     constexpr float LowestPitch = 0.8f, HighestPitch = 1.2f;
-    if (!_sharedData.SaveData.sounds || type == SoundType::None)
+    if (!_sharedData.SaveData.sounds || type == SoundType::None || FollowsAWave(type))
         return;
     _runtime.log.Info("Playing sound {}", ToString(type));
     const AudioClip clip = LoadAudioClip(type);
@@ -43,6 +43,7 @@ void SoundsService::PlaySound(SoundType type, bool randomPitch) {
     source->SetClip(clip);
     source->SetVolume(VolumeOf(type));
     source->SetPitch(randomPitch ? _runtime.random.Range(LowestPitch, HighestPitch) : 1);
+    source->SetCall(type == SoundType::BattleBegin || type == SoundType::Victory || type == SoundType::Defeat);
     source->Play();
     // Sound plays on in a pause and at its own speed under a faster game: only its pitch changes its length.
     _tasks.After(RealSeconds(clip.Length() / source->Pitch()), [this, source] {
@@ -71,6 +72,14 @@ void SoundsService::StopMusic() {
 void SoundsService::SwitchMusic(bool isOn) {
     _ambienceSource.SetVolume(isOn ? VolumeOf(_sharedData.CurStage().soundType) : 0);
     _musicSource.SetVolume(isOn ? VolumeOf(_musicTrack) : 0);
+}
+
+bool SoundsService::FollowsAWave(SoundType type) {
+    if (type != SoundType::EnemySpawn)
+        return false;
+    const double now = _runtime.clock.Now(TimeBase::Game);
+    const std::optional<double> previous = std::exchange(_lastWave, now);
+    return previous && now - *previous < WaveTrainGap;
 }
 
 AudioClip SoundsService::LoadAudioClip(SoundType type) {

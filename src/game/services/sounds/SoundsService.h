@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 class ResourcesService;
 class SharedData;
@@ -22,12 +23,16 @@ public:
     void Dispose();
 
     /// A sound that cannot be played is logged, and takes no source. A source is free again when its clip has
-    /// played to the end.
+    /// played to the end. The loops step back under the calls that begin and end a battle, and a train of enemy
+    /// waves is announced once: a wave's horn is left out when the wave before came less than `WaveTrainGap`
+    /// seconds of game time earlier.
     void PlaySound(SoundType type, bool randomPitch = false);
     /// Starts both loops, silently if the music is switched off. The tune is never the one of the battle before.
     void PlayMusic();
     void StopMusic();
     void SwitchMusic(bool isOn);
+
+    static constexpr double WaveTrainGap = 2.5;
 
     int SourceCount() const { return static_cast<int>(_sources.size()); }
     int IdleSourceCount() const { return static_cast<int>(_audioSourcesPool.size()); }
@@ -35,6 +40,8 @@ public:
     const AudioSource& MusicSource() const { return _musicSource; }
 
 private:
+    /// Whether it is a wave's horn that the train it belongs to has already sounded. Counts the wave.
+    bool FollowsAWave(SoundType type);
     AudioClip LoadAudioClip(SoundType type);
     float VolumeOf(SoundType type) const;
     void SpawnNewAudioSource();
@@ -52,6 +59,8 @@ private:
     AudioSource _ambienceSource;
     AudioSource _musicSource;
     SoundType _musicTrack = SoundType::None;
+    /// Of game time.
+    std::optional<double> _lastWave;
     Subscriptions _subscriptions;
     TaskScope _tasks;
 };

@@ -24,6 +24,8 @@ void RewardedWatchShopButton::ReInit() {
     _tasksWhileEnabled.Cancel();
     if (Save().shopCrystalsRewardWatchedTimes >= WatchNeededForReward)
         GrantCrystals();
+    if (_services.dateTimeService.BringBackToNow(Save().lastShopCrystalsRewardTime))
+        WriteSave();
 
     ReadyAhead();
     if (_timerLabel->IsActive())

@@ -63,6 +63,8 @@ void SkillContainer::LiftBlock() {
 void SkillContainer::UpdateView() {
     const bool reached = _services.sharedData.IsSkillOpened(_skill);
     const bool owned = reached && Record().isPurchased;
+    if (owned && Record().isBlocked && _services.dateTimeService.BringBackToNow(Record().blockTime))
+        WriteSave();
     const BlockedSkillData block = _services.sharedData.BlockOf(_skill);
     if (owned && Record().isBlocked && IsServed(block))
         LiftBlock();

@@ -115,6 +115,9 @@ void SpeedBoostWidgetController::OnTimerEnd() {
     ShowInActiveStateIfNeeded(false);
 }
 
-int SpeedBoostWidgetController::SecondsLeft() const {
-    return TruncateToInt(static_cast<double>(_speedBoostEndTime - _services.dateTimeService.GetTimeStamp()));
+int SpeedBoostWidgetController::SecondsLeft() {
+    const std::int64_t now = _services.dateTimeService.GetTimeStamp();
+    // A clock set back since the start would stretch the boost by as much.
+    _speedBoostEndTime = std::min(_speedBoostEndTime, now + SpeedBoostDuration);
+    return TruncateToInt(static_cast<double>(_speedBoostEndTime - now));
 }

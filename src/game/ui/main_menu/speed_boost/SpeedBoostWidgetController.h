@@ -28,7 +28,8 @@ private:
     void StartTimerLogic();
     Task CountDown();
     void OnTimerEnd();
-    int SecondsLeft() const;
+    /// Keeps the end within a boost's length of now.
+    int SecondsLeft();
 
     SpeedBoosterWidgetView& _view;
     const GameServices& _services;
