@@ -19,6 +19,9 @@ constexpr Color Green{0, 1, 0, 1};
 class BalanceSyncTest : public Scenario {
 protected:
     BalanceSyncTest() {
+        // One request at a time, the second waiting for the first. Two of the server library's workers at once show
+        // the thread checker a race within the library, between its threads alone, which is no part of the game.
+        _server.new_task_queue = [] { return new httplib::ThreadPool(1); };
         _server.Get("/macros/s/secret-down/exec", [](auto&, auto& response) { response.set_redirect("/table"); });
         _server.Get("/table", [this](auto&, httplib::Response& response) {
             const std::scoped_lock lock(_mutex);

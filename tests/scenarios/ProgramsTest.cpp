@@ -38,6 +38,9 @@ TEST(ProgramsTest, BadSurroundingsAreNamed) {
          "settings.json: is not a regular file"},
         {"epochlane --assets nowhere", "assets in nowhere"},
         {"touch file && epochlane --data-dir file/data", "data folder file/data"},
+        {R"(mkdir data && printf '{"remoteConfig": {"x\\u001b[2J\\n12:00:00.000 error: forged": 1.5}}' >data/settings.json)"
+         " && playtest --data-dir data",
+         R"(remoteConfig."x\u001b[2J\n12:00:00.000 error: forged": expected a whole number)"},
         {"mkdir data && flock data epochlane --data-dir data", "already running"},
         {"playtest --clock noon", "noon"},
         {"playtest nowhere.txt", "nowhere.txt"},
@@ -47,6 +50,7 @@ TEST(ProgramsTest, BadSurroundingsAreNamed) {
         EXPECT_THAT(outcome.status, testing::AnyOf(1, 2)) << command;
         EXPECT_THAT(outcome.output, HasSubstr(named));
         EXPECT_LE(std::ranges::count(outcome.output, '\n'), 2) << outcome.output;
+        EXPECT_EQ(outcome.output.find('\x1b'), std::string::npos) << outcome.output;
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/base/Quoted.h"
 #include "game/core/SaveLoadService.h"
 #include "tools/playtest/Commands.h"
 #include "tools/playtest/Playtest.h"
@@ -47,7 +48,7 @@ void Print(const Answer& answer) {
 void Run(const PlaytestOptions& options, const std::string& script) {
     std::ifstream file(script);
     if (!script.empty() && (!file || std::filesystem::is_directory(script)))
-        throw std::runtime_error("Cannot read the script " + script);
+        throw std::runtime_error("Cannot read the script " + PlainOrQuoted(script));
     Playtest playtest(options);
     for (std::string line; std::getline(script.empty() ? std::cin : file, line);)
         if (const auto answer = RunCommand(playtest, line))

@@ -1,5 +1,7 @@
 #include "engine/assets/Localization.h"
 
+#include "engine/base/Quoted.h"
+
 #include <fstream>
 
 namespace {
@@ -21,7 +23,7 @@ Localization::Table ReadTable(const std::filesystem::path& file) {
     constexpr std::string_view Separator = " = ";
     std::ifstream stream(file);
     if (!stream)
-        throw std::runtime_error(fmt::format("{}: cannot be read", file.string()));
+        throw std::runtime_error(fmt::format("{}: cannot be read", PlainOrQuoted(file.string())));
 
     Localization::Table table;
     std::string rawLine;
@@ -31,7 +33,8 @@ Localization::Table ReadTable(const std::filesystem::path& file) {
             continue;
         const std::size_t split = line.find(Separator);
         if (split == std::string_view::npos)
-            throw std::runtime_error(fmt::format("{}:{}: expected \"key = text\"", file.string(), number));
+            throw std::runtime_error(
+                fmt::format("{}:{}: expected \"key = text\"", PlainOrQuoted(file.string()), number));
         table[Unescaped(line.substr(0, split))] = Unescaped(line.substr(split + Separator.size()));
     }
     return table;
@@ -41,7 +44,7 @@ Localization::Table ReadTable(const std::filesystem::path& file) {
 
 Localization::Localization(const std::filesystem::path& folder) {
     if (std::error_code error; !std::filesystem::is_directory(folder, error))
-        throw std::runtime_error(fmt::format("{}: the folder of texts is missing", folder.string()));
+        throw std::runtime_error(fmt::format("{}: the folder of texts is missing", PlainOrQuoted(folder.string())));
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".txt")
             _tables[entry.path().stem().string()] = ReadTable(entry.path());

@@ -1,6 +1,7 @@
 #include "engine/audio/Audio.h"
 
 #include "engine/audio/OggStream.h"
+#include "engine/base/Quoted.h"
 
 Audio::Audio(std::filesystem::path assetsFolder, AudioOutput& output, const FrameClock& clock, Log& log)
     : _assetsFolder(std::move(assetsFolder)), _output(output), _clock(clock), _log(log) {}
@@ -12,7 +13,7 @@ AudioClip Audio::Load(const std::string& address) {
         if (const OggStream stream(file); stream.IsOpen())
             entry->second = AudioClip(file, stream.Seconds(), stream.LoopStart());
         else
-            _log.Error("Cannot read the sound {}", file.string());
+            _log.Error("Cannot read the sound {}", PlainOrQuoted(file.string()));
     }
     return entry->second;
 }

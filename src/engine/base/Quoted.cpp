@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 namespace {
 
 /// By the first byte; 0 for one that cannot begin a sequence.
@@ -43,41 +45,52 @@ char32_t CodePoint(std::string_view sequence) {
     return point;
 }
 
-/// Controls of both ranges, and the separators that some programs take for a line break.
+/// Controls of both ranges, the separators that some programs take for a line break, and the marks that reorder
+/// what follows them: an embedding, override or isolate could make a forged line read as the game's own.
 bool MustEscape(char32_t point) {
-    return point < 0x20 || (point >= 0x7f && point < 0xa0) || point == 0x2028 || point == 0x2029;
+    const auto within = [point](char32_t first, char32_t last) { return point >= first && point <= last; };
+    return point < 0x20 || within(0x7f, 0x9f) || point == 0x61c || within(0x200e, 0x200f) || within(0x2028, 0x202e) ||
+           within(0x2066, 0x2069);
+}
+
+/// How one well-formed sequence is printed.
+std::string Printed(std::string_view sequence) {
+    switch (const char32_t point = CodePoint(sequence)) {
+    case '"': return "\\\"";
+    case '\\': return "\\\\";
+    case '\n': return "\\n";
+    case '\r': return "\\r";
+    case '\t': return "\\t";
+    default:
+        return MustEscape(point) ? fmt::format("\\u{:04x}", static_cast<std::uint32_t>(point)) : std::string(sequence);
+    }
+}
+
+bool IsPlain(char letter) {
+    const auto within = [letter](char first, char last) { return letter >= first && letter <= last; };
+    return within('a', 'z') || within('A', 'Z') || within('0', '9') ||
+           std::string_view("_-./").find(letter) != std::string_view::npos;
 }
 
 } // namespace
 
 std::string Quoted(std::string_view text, std::size_t longest) {
-    std::string quoted = "\"";
+    std::string inside;
     std::size_t at = 0;
     while (at < text.size()) {
         const std::size_t length = SequenceLength(text.substr(at));
-        if (at + std::max<std::size_t>(length, 1) > longest)
+        const std::string piece = length == 0 ? fmt::format("\\x{:02x}", static_cast<unsigned char>(text[at]))
+                                              : Printed(text.substr(at, length));
+        if (inside.size() + piece.size() > longest)
             break;
-        if (length == 0) {
-            quoted += fmt::format("\\x{:02x}", static_cast<unsigned char>(text[at]));
-            ++at;
-            continue;
-        }
-        const std::string_view sequence = text.substr(at, length);
-        at += length;
-        switch (const char32_t point = CodePoint(sequence)) {
-        case '"': quoted += "\\\""; break;
-        case '\\': quoted += "\\\\"; break;
-        case '\n': quoted += "\\n"; break;
-        case '\r': quoted += "\\r"; break;
-        case '\t': quoted += "\\t"; break;
-        default:
-            if (MustEscape(point))
-                quoted += fmt::format("\\u{:04x}", static_cast<std::uint32_t>(point));
-            else
-                quoted += sequence;
-        }
+        inside += piece;
+        at += std::max<std::size_t>(length, 1);
     }
-    if (at < text.size())
-        quoted += "…";
-    return quoted + "\"";
+    return fmt::format("\"{}{}\"", inside, at < text.size() ? "…" : "");
+}
+
+std::string PlainOrQuoted(std::string_view name, std::size_t longest) {
+    if (!name.empty() && name.size() <= longest && std::ranges::all_of(name, IsPlain))
+        return std::string(name);
+    return Quoted(name, longest);
 }

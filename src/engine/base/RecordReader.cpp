@@ -12,8 +12,6 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// An error quotes no more of the input than this many bytes.
-constexpr std::size_t LongestQuote = 200;
 /// The largest file that is read. The game's data and settings stay far below it, and a larger file is refused before
 /// it can take the memory.
 constexpr std::size_t LargestFile = 1 << 20;
@@ -143,12 +141,12 @@ private:
         }
     }
 
-    /// "baskets[1].count"
+    /// "baskets[1].count". A key of a map is the text's own, whatever it holds.
     std::string Place() const {
         std::string place;
         for (const Step& step : std::span(_path).subspan(1))
             place += step.key.empty() ? fmt::format("[{}]", step.index)
-                                      : fmt::format("{}{}", place.empty() ? "" : ".", step.key.substr(0, LongestQuote));
+                                      : fmt::format("{}{}", place.empty() ? "" : ".", PlainOrQuoted(step.key));
         return place;
     }
 
@@ -181,10 +179,45 @@ Json Parse(std::string_view text) {
     }
 }
 
+/// The end of the text that begins at `start` with its opening quote.
+std::size_t EndOfText(std::string_view json, std::size_t start) {
+    for (std::size_t i = start + 1; i < json.size(); ++i)
+        if (json[i] == '\\')
+            ++i;
+        else if (json[i] == '"')
+            return i + 1;
+    return json.size();
+}
+
+/// The parser refuses a number beyond the range of a double, and with it the whole text. Written as a text, such a
+/// number costs only its own value.
+std::string QuoteHugeNumbers(std::string_view json) {
+    std::string quoted;
+    quoted.reserve(json.size());
+    for (std::size_t i = 0; i < json.size();) {
+        std::size_t end = i + 1;
+        bool isHuge = false;
+        if (json[i] == '"') {
+            end = EndOfText(json, i);
+        } else if (json[i] == '-' || (json[i] >= '0' && json[i] <= '9')) {
+            end = std::min(json.find_first_not_of("+-.0123456789eE", i), json.size());
+            double number = 0;
+            isHuge = std::from_chars(&json[i], json.data() + end, number).ec == std::errc::result_out_of_range;
+        }
+        const std::string_view part = json.substr(i, end - i);
+        if (isHuge)
+            quoted += fmt::format("\"{}\"", part);
+        else
+            quoted += part;
+        i = end;
+    }
+    return quoted;
+}
+
 } // namespace
 
 void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk, std::vector<OddValue>* oddValues) {
-    const Json root = Parse(text);
+    const Json root = oddValues ? Parse(QuoteHugeNumbers(text)) : Parse(text);
     RecordReader reader(root, format, oddValues);
     walk(reader);
 }
@@ -192,18 +225,19 @@ void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk
 void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, const RecordWalk& walk) {
     const std::filesystem::path path = folder / name;
     const auto tooLarge = [&] {
-        return RecordError(fmt::format("{}: is larger than {} bytes, too large to be read", name, LargestFile));
+        return RecordError(
+            fmt::format("{}: is larger than {} bytes, too large to be read", PlainOrQuoted(name), LargestFile));
     };
     // Opening a named pipe would wait for a writer, and a folder reads as nothing.
     if (std::error_code error; std::filesystem::exists(path, error)) {
         if (!std::filesystem::is_regular_file(path, error))
-            throw RecordError(name + ": is not a regular file");
+            throw RecordError(PlainOrQuoted(name) + ": is not a regular file");
         if (std::filesystem::file_size(path, error) > LargestFile && !error)
             throw tooLarge();
     }
     std::ifstream file(path, std::ios::binary);
     if (!file)
-        throw RecordError(name + ": cannot open the file");
+        throw RecordError(PlainOrQuoted(name) + ": cannot open the file");
     // A file that grows while it is read is cut off one byte past the largest.
     std::string text(LargestFile + 1, '\0');
     text.resize(file.read(text.data(), static_cast<std::streamsize>(text.size())).gcount());
@@ -211,10 +245,10 @@ void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, 
         throw tooLarge();
     // The parser would take a zero byte for the end of the text, and leave unread whatever follows it.
     if (text.find('\0') != std::string::npos)
-        throw RecordError(name + ": holds a zero byte, which no JSON text may");
+        throw RecordError(PlainOrQuoted(name) + ": holds a zero byte, which no JSON text may");
     try {
         ReadJson(text, AuthoredFormat, walk);
     } catch (const RecordError& error) {
-        throw RecordError(fmt::format("{}: {}", name, error.what()));
+        throw RecordError(fmt::format("{}: {}", PlainOrQuoted(name), error.what()));
     }
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/Bitmap.h"
 
+#include "engine/base/Quoted.h"
+
 #include <SDL_image.h>
 #include <fmt/format.h>
 
@@ -64,5 +66,6 @@ void Bitmap::SavePng(const std::filesystem::path& file) const {
     const bool saved = surface && IMG_SavePNG(surface, file.c_str()) == 0;
     SDL_FreeSurface(surface);
     if (!saved)
-        throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
+        throw std::runtime_error(
+            fmt::format("Cannot write {}: {}", PlainOrQuoted(file.string()), Quoted(SDL_GetError())));
 }

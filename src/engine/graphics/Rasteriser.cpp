@@ -17,8 +17,19 @@ constexpr float ProbePixels = 160;
 constexpr int PixelsPerBand = 60'000;
 constexpr unsigned MostBands = 8;
 
+/// The image library may draw on several threads at once: its SVG loader keeps no state between calls. What its
+/// surfaces share is SDL's record of their pixel format, RGBA32, one for all surfaces of a format, counted and guarded
+/// by a spin lock of SDL's own. The thread checker cannot see into that lock, and so took the record's making on one
+/// thread and its use or freeing on another for races. Held from before the first band to the end, the record is made
+/// once, under the guard of a static, which the checker does see, and is never freed.
+void HoldPixelFormat() {
+    static const SDL_PixelFormat* const held = SDL_AllocFormat(SDL_PIXELFORMAT_RGBA32);
+    static_cast<void>(held);
+}
+
 /// Draws rows of a bitmap, from SVG elements that count in its pixels. False when they cannot be read.
 bool RenderBand(const std::string& elements, int top, int rows, Bitmap& bitmap) {
+    HoldPixelFormat();
     const std::string document = fmt::format(R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
                                              R"svg(<g transform="translate(0 {2})">{3}</g></svg>)svg",
                                              bitmap.width, rows, -top, elements);

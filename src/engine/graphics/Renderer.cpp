@@ -1,5 +1,7 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/base/Quoted.h"
+
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -11,7 +13,7 @@ namespace {
 
 void Require(bool succeeded, std::string_view action) {
     if (!succeeded)
-        throw std::runtime_error(fmt::format("Cannot {}: {}", action, SDL_GetError()));
+        throw std::runtime_error(fmt::format("Cannot {}: {}", action, Quoted(SDL_GetError())));
 }
 
 int LargestTexture(SDL_Renderer* renderer) {

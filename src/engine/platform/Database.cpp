@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <charconv>
 #include <vector>
 
 namespace {
@@ -42,6 +43,12 @@ void Database::Run(const char* sql, std::initializer_list<std::string_view> argu
             readRow(row);
     }
     Check(result);
+}
+
+std::int64_t Database::Number(const char* sql) {
+    std::int64_t number = 0;
+    Run(sql, {}, [&](auto row) { std::from_chars(row[0].data(), row[0].data() + row[0].size(), number); });
+    return number;
 }
 
 void Database::Transaction(const std::function<void()>& changes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
@@ -32,6 +33,8 @@ public:
 
     /// Runs one statement. Texts may hold any bytes.
     void Run(const char* sql, std::initializer_list<std::string_view> arguments = {}, const RowReader& readRow = {});
+    /// Runs a statement whose answer is one number, such as a pragma that reads a setting of the file.
+    std::int64_t Number(const char* sql);
     /// Keeps all that `changes` does, or nothing of it.
     void Transaction(const std::function<void()>& changes);
     /// A file that was opened for writing turns read-only at the first statement if its header says so.

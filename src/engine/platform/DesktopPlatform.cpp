@@ -1,5 +1,7 @@
 #include "engine/platform/DesktopPlatform.h"
 
+#include "engine/base/Quoted.h"
+
 #include <SDL.h>
 
 namespace {
@@ -11,7 +13,7 @@ std::filesystem::path UserDataFolder(const char* name) {
     const std::unique_ptr<char, void (*)(void*)> path(SDL_GetPrefPath("", name), SDL_free);
     if (!path)
         throw std::runtime_error(
-            fmt::format("Cannot make a data folder; name one with --data-dir: {}", SDL_GetError()));
+            fmt::format("Cannot make a data folder; name one with --data-dir: {}", Quoted(SDL_GetError())));
     return path.get();
 }
 

@@ -1,8 +1,11 @@
 #include "engine/platform/SqliteStore.h"
 
+#include "engine/base/Quoted.h"
+
 #include <sys/stat.h>
 
-#include <charconv>
+#include <limits>
+#include <random>
 
 namespace {
 
@@ -34,6 +37,16 @@ std::string FreeNameBeside(const std::filesystem::path& file, std::string_view w
     return name;
 }
 
+/// A number for kept texts: above zero, and unlike `taken`.
+std::int32_t NumberOtherThan(std::int32_t taken) {
+    std::random_device random;
+    std::uniform_int_distribution<std::int32_t> numbers(1, std::numeric_limits<std::int32_t>::max());
+    std::int32_t number = taken;
+    while (number == taken)
+        number = numbers(random);
+    return number;
+}
+
 } // namespace
 
 SqliteStore::SqliteStore(const std::filesystem::path& folder, Log& log)
@@ -41,7 +54,8 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, Log& log)
     try {
         Open();
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("Cannot use the data folder {}: {}", folder.string(), error.what()));
+        throw std::runtime_error(
+            fmt::format("Cannot use the data folder {}: {}", PlainOrQuoted(folder.string()), error.what()));
     }
     TakeInUnsaved();
 }
@@ -75,6 +89,7 @@ void SqliteStore::Load() {
     _database->Run(fmt::format("PRAGMA journal_size_limit = {}", LogBytes).c_str());
     _database->Run("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)");
     _database->Run("SELECT key, value FROM store", {}, [this](auto row) { _texts.emplace(row[0], row[1]); });
+    _takenIn = static_cast<std::int32_t>(_database->Number("PRAGMA user_version"));
     _opened = Identity(_file).value_or(_opened);
 }
 
@@ -86,7 +101,8 @@ void SqliteStore::MoveAside(std::string_view reason) {
     for (const char* suffix : {"-wal", "-shm", ""})
         if (const std::string part = _file.string() + suffix; std::filesystem::exists(part))
             std::filesystem::rename(part, aside + suffix);
-    _log.Warning("The store is damaged ({}). It was moved to {}, and the game starts anew", reason, aside);
+    _log.Warning("The store is damaged ({}). It was moved to {}, and the game starts anew", reason,
+                 PlainOrQuoted(aside));
 }
 
 std::optional<std::string> SqliteStore::Get(const std::string& key) const {
@@ -113,28 +129,46 @@ void SqliteStore::Commit() {
     const bool flush = std::exchange(_flushWanted, false);
     if (!flush && (_failing ? --_commitsUntilRetry > 0 : _changedKeys.empty() && !_unsavedKept))
         return;
+    std::optional<std::string> unkept;
     try {
-        if (!_database || IsFileGone())
-            Reopen();
-        _database->SetBusyTimeout(flush ? FlushWait : FrameWait);
-        // The kept texts may go only once what replaces them has reached the disk.
-        if (_unsavedKept)
-            _database->Run("PRAGMA synchronous = FULL");
-        WriteChanges();
-        if (flush || _failing || IsFileBehind())
-            _database->Run("PRAGMA wal_checkpoint(PASSIVE)");
-        if (_unsavedKept)
-            DropUnsaved();
+        try {
+            Write(FrameWait, flush);
+        } catch (const std::exception&) {
+            if (!flush)
+                throw;
+            // However the game ends while the flush waits, the next start finds beside the file what it lacks.
+            unkept = KeepUnsaved();
+            Write(FlushWait, flush);
+        }
         if (std::exchange(_failing, false))
-            _log.Info("{} can be written again", _file.string());
+            _log.Info("{} can be written again", PlainOrQuoted(_file.string()));
     } catch (const std::exception& error) {
         const bool first = !std::exchange(_failing, true);
         _commitsUntilRetry = CommitsBetweenRetries;
-        if (flush && !_changedKeys.empty())
-            KeepUnsaved(error.what());
+        if (flush && !_changedKeys.empty() && unkept)
+            _log.Error(
+                "Cannot write {} ({}), nor {} ({}). What changed since the last commit is lost if the game ends now",
+                PlainOrQuoted(_file.string()), error.what(), PlainOrQuoted(_unsaved.string()), *unkept);
+        else if (flush && !_changedKeys.empty())
+            _log.Error("Cannot write {}: {}. All that it would hold is kept in {}, which the next start takes in",
+                       PlainOrQuoted(_file.string()), error.what(), PlainOrQuoted(_unsaved.string()));
         else if (first)
-            _log.Error("Cannot write {}: {}. The game keeps trying", _file.string(), error.what());
+            _log.Error("Cannot write {}: {}. The game keeps trying", PlainOrQuoted(_file.string()), error.what());
     }
+}
+
+void SqliteStore::Write(std::chrono::milliseconds wait, bool flush) {
+    if (!_database || IsFileGone())
+        Reopen();
+    _database->SetBusyTimeout(wait);
+    // The kept texts may go only once what replaces them has reached the disk.
+    if (_unsavedKept)
+        _database->Run("PRAGMA synchronous = FULL");
+    WriteChanges();
+    if (flush || _failing || IsFileBehind())
+        _database->Run("PRAGMA wal_checkpoint(PASSIVE)");
+    if (_unsavedKept)
+        DropUnsaved();
 }
 
 bool SqliteStore::IsFileGone() const {
@@ -144,7 +178,7 @@ bool SqliteStore::IsFileGone() const {
 void SqliteStore::Reopen() {
     if (_database)
         _log.Warning("{} was removed or replaced while the game ran. It is made anew with all that the game holds",
-                     _file.string());
+                     PlainOrQuoted(_file.string()));
     // Closing folds the log into the old file and removes it, so that the new file cannot take it for its own.
     _database.reset();
     TextsByKey held = std::move(_texts);
@@ -168,31 +202,43 @@ void SqliteStore::Replace(TextsByKey texts) {
 void SqliteStore::TakeInUnsaved() {
     if (!std::filesystem::exists(_unsaved))
         return;
+    KeptTexts kept;
     try {
-        Replace(ReadTextsFile(_unsaved));
+        kept = ReadTextsFile(_unsaved);
     } catch (const std::exception& error) {
         const std::string aside = FreeNameBeside(_unsaved, "damaged");
         std::error_code ignored;
         std::filesystem::rename(_unsaved, aside, ignored);
-        _log.Warning("{} cannot be read ({}). It was moved to {}, and the store is taken as it is", _unsaved.string(),
-                     error.what(), aside);
+        _log.Warning("{} cannot be read ({}). It was moved to {}, and the store is taken as it is",
+                     PlainOrQuoted(_unsaved.string()), error.what(), PlainOrQuoted(aside));
         return;
     }
-    _log.Info("Took in {}, which the last run could not write to the store", _unsaved.string());
-    // Should the store still be held by another program, the texts stay kept until a later frame has written them.
+    _unsavedNumber = kept.number;
     _unsavedKept = true;
+    // The last run ended after it had written them to the store, before it could remove them, and the store may hold
+    // newer texts since. An older version of the game kept them without a number.
+    if (kept.number != 0 && kept.number == _takenIn) {
+        _log.Info("{} was written to the store before the last run ended, and is removed",
+                  PlainOrQuoted(_unsaved.string()));
+    } else {
+        _log.Info("Took in {}, which the last run could not write to the store", PlainOrQuoted(_unsaved.string()));
+        Replace(std::move(kept.texts));
+    }
+    // Should the store still be held by another program, the texts stay kept until a later frame has written them.
     Commit();
 }
 
-void SqliteStore::KeepUnsaved(std::string_view reason) {
+std::optional<std::string> SqliteStore::KeepUnsaved() {
+    if (_changedKeys.empty())
+        return std::nullopt;
     try {
-        WriteTextsFile(_unsaved, _texts);
+        const std::int32_t number = NumberOtherThan(_takenIn);
+        WriteTextsFile(_unsaved, {_texts, number});
+        _unsavedNumber = number;
         _unsavedKept = true;
-        _log.Error("Cannot write {}: {}. All that it would hold is kept in {}, which the next start takes in",
-                   _file.string(), reason, _unsaved.string());
+        return std::nullopt;
     } catch (const std::exception& error) {
-        _log.Error("Cannot write {} ({}), nor {} ({}). What changed since the last commit is lost if the game ends now",
-                   _file.string(), reason, _unsaved.string(), error.what());
+        return error.what();
     }
 }
 
@@ -219,9 +265,7 @@ void SqliteStore::WriteChanges() {
 // Once the file is as large as what it holds, folding the log in takes no more room, and even a disk that the log
 // has filled can have the log cut off. The file only grows when the texts do, so this is seldom.
 bool SqliteStore::IsFileBehind() {
-    std::uintmax_t pages = 0;
-    _database->Run("PRAGMA page_count", {},
-                   [&](auto row) { std::from_chars(row[0].data(), row[0].data() + row[0].size(), pages); });
+    const auto pages = static_cast<std::uintmax_t>(_database->Number("PRAGMA page_count"));
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(_file, error);
     return !error && pages * PageBytes > bytes;
@@ -229,6 +273,9 @@ bool SqliteStore::IsFileBehind() {
 
 void SqliteStore::WriteChangedKeys() {
     _database->Transaction([this] {
+        // Should the game end before the kept texts are removed, the next start sees that the store has them.
+        if (_unsavedKept)
+            _database->Run(fmt::format("PRAGMA user_version = {}", _unsavedNumber).c_str());
         for (const std::string& key : _changedKeys) {
             if (const auto found = _texts.find(key); found != _texts.end())
                 _database->Run("INSERT OR REPLACE INTO store(key, value) VALUES (?, ?)", {key, found->second});
@@ -237,4 +284,6 @@ void SqliteStore::WriteChangedKeys() {
         }
     });
     _changedKeys.clear();
+    if (_unsavedKept)
+        _takenIn = _unsavedNumber;
 }

@@ -16,8 +16,8 @@
 /// that the store holds.
 ///
 /// Another program may hold the file for a while, as a backup does. A frame's commit never waits for it, and a flush
-/// waits a little. What a flush cannot write is put whole into `store.db.unsaved`, which the next start takes in
-/// before anything else is read.
+/// waits a little. What a flush cannot write at once is put whole into `store.db.unsaved` before it waits, and the next
+/// start takes that file in before anything else is read, unless the store had taken it in before that run ended.
 class SqliteStore final : public KeyValueStore {
 public:
     /// Throws when the folder cannot be used, or another copy of the game has it.
@@ -37,10 +37,13 @@ private:
     /// The file at the store's path is not the one that was opened.
     bool IsFileGone() const;
     void Reopen();
+    /// Throws when the file cannot be written within `wait`. A flush also folds the log into the file.
+    void Write(std::chrono::milliseconds wait, bool flush);
     /// Makes the next commit leave the file holding `texts` and nothing else.
     void Replace(TextsByKey texts);
     void TakeInUnsaved();
-    void KeepUnsaved(std::string_view reason);
+    /// Puts all that the store holds into `_unsaved`, if the file lacks any of it, and answers why it could not.
+    std::optional<std::string> KeepUnsaved();
     void DropUnsaved();
     /// Makes room on a full disk if it can, and throws if the changes still do not fit.
     void WriteChanges();
@@ -59,7 +62,10 @@ private:
     std::set<std::string> _changedKeys;
     bool _flushWanted = false;
     bool _failing = false;
-    /// `_unsaved` holds texts that the file lacks.
+    /// `_unsaved` holds texts that the file lacks, under this number.
     bool _unsavedKept = false;
+    std::int32_t _unsavedNumber = 0;
+    /// The file's user version: the number of the last texts from `_unsaved` that it took in.
+    std::int32_t _takenIn = 0;
     int _commitsUntilRetry = 0;
 };

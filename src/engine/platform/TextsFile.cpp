@@ -3,6 +3,7 @@
 #include "engine/platform/Database.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 namespace {
@@ -19,16 +20,17 @@ void SyncToDisk(const std::filesystem::path& path, int flags) {
 
 } // namespace
 
-void WriteTextsFile(const std::filesystem::path& file, const TextsByKey& texts) {
+void WriteTextsFile(const std::filesystem::path& file, const KeptTexts& kept) {
     const std::filesystem::path draft = file.string() + ".new";
     std::filesystem::remove(draft);
     {
         Database database(draft);
         // The file is made whole and then put in place, so it needs no journal of its own.
         database.Run("PRAGMA journal_mode = OFF");
+        database.Run(fmt::format("PRAGMA user_version = {}", kept.number).c_str());
         database.Run("CREATE TABLE texts(key TEXT PRIMARY KEY, value TEXT)");
         database.Transaction([&] {
-            for (const auto& [key, text] : texts)
+            for (const auto& [key, text] : kept.texts)
                 database.Run("INSERT INTO texts(key, value) VALUES (?, ?)", {key, text});
         });
     }
@@ -37,15 +39,16 @@ void WriteTextsFile(const std::filesystem::path& file, const TextsByKey& texts) 
     SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY);
 }
 
-TextsByKey ReadTextsFile(const std::filesystem::path& file) {
+KeptTexts ReadTextsFile(const std::filesystem::path& file) {
     Database database(file);
     database.Run("PRAGMA integrity_check", {}, [](auto row) {
         if (row[0] != "ok")
             throw Database::Error("it fails the integrity check", Database::Cause::Damage);
     });
-    TextsByKey texts;
-    database.Run("SELECT key, value FROM texts", {}, [&](auto row) { texts.emplace(row[0], row[1]); });
-    return texts;
+    KeptTexts kept;
+    kept.number = static_cast<std::int32_t>(database.Number("PRAGMA user_version"));
+    database.Run("SELECT key, value FROM texts", {}, [&](auto row) { kept.texts.emplace(row[0], row[1]); });
+    return kept;
 }
 
 void RemoveTextsFile(const std::filesystem::path& file) {

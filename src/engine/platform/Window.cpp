@@ -1,5 +1,7 @@
 #include "engine/platform/Window.h"
 
+#include "engine/base/Quoted.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <fmt/format.h>
@@ -10,7 +12,7 @@ constexpr glm::ivec2 SmallestSize{180, 240};
 constexpr int IconSize = 128;
 
 [[noreturn]] void Fail(std::string_view what) {
-    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+    throw std::runtime_error(fmt::format("{}: {}", what, Quoted(SDL_GetError())));
 }
 
 bool IsSet(const char* variable) {

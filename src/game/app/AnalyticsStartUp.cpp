@@ -1,6 +1,7 @@
 #include "game/app/AnalyticsStartUp.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Quoted.h"
 #include "engine/base/SignalBus.h"
 #include "game/core/Amounts.h"
 #include "game/core/SharedData.h"
@@ -22,7 +23,7 @@ void AnalyticsStartUp::Start() {
 
 void AnalyticsStartUp::InitializeRemoteConfig(const std::string& startError) {
     if (!startError.empty()) {
-        _log.Error("The analytics service could not start: {}", startError);
+        _log.Error("The analytics service could not start: {}", Quoted(startError));
         return;
     }
     _sharedData.IsAnalyticsInitialized = true;
@@ -44,7 +45,7 @@ void AnalyticsStartUp::FetchData(const std::string& defaultsError) {
 
 void AnalyticsStartUp::FetchComplete(const std::string& fetchError) {
     if (!fetchError.empty()) {
-        _log.Error("FetchComplete was unsuccessful\nLastFetchStatus: {}", fetchError);
+        _log.Error("FetchComplete was unsuccessful\nLastFetchStatus: {}", Quoted(fetchError));
         return;
     }
     _remoteConfig.Activate();

@@ -1,5 +1,7 @@
 #include "game/app/LaunchOptions.h"
 
+#include "engine/base/Quoted.h"
+
 #include <CLI/App.hpp>
 #include <CLI/Config.hpp>
 #include <CLI/Formatter.hpp>
@@ -60,6 +62,6 @@ std::optional<int> LaunchOptions::Parse(int argc, const char* const* argv, const
 std::filesystem::path LaunchOptions::FindAssets() const {
     auto folder = assetsFolder.empty() ? ShippedAssets() : assetsFolder;
     if (std::error_code error; !std::filesystem::is_directory(folder / "art", error))
-        throw std::runtime_error(fmt::format("Cannot find the game's assets in {}", folder.string()));
+        throw std::runtime_error(fmt::format("Cannot find the game's assets in {}", PlainOrQuoted(folder.string())));
     return folder;
 }

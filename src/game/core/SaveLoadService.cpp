@@ -12,6 +12,13 @@
 #include "game/core/SaveRepair.h"
 #include "game/core/SharedData.h"
 
+namespace {
+
+/// A text damaged all over is named by its first few values that do not fit, so that the log stays readable.
+constexpr std::size_t MostOddValuesNamed = 10;
+
+} // namespace
+
 SaveLoadService::SaveLoadService(SharedData& sharedData, const InitialDataSO& initialData, const Content& content,
                                  KeyValueStore& store, const Device& device, Log& log)
     : _sharedData(sharedData), _initData(initialData.initData), _content(content), _store(store), _device(device),
@@ -72,12 +79,16 @@ SaveData SaveLoadService::ReadWhatFits(const std::string& rawJson, const char* p
 
     std::vector<std::string> notes;
     for (const OddValue& odd : oddValues) {
-        notes.push_back(fmt::format("{} {} ({})", Quoted(odd.place),
-                                    odd.keepsDefault ? "keeps its default" : "is read as its whole part", odd.problem));
+        if (notes.size() < MostOddValuesNamed)
+            notes.push_back(fmt::format("{} {} ({})", Quoted(odd.place),
+                                        odd.keepsDefault ? "keeps its default" : "is read as its whole part",
+                                        odd.problem));
         // Version 0 would migrate the save as one from before the timelines, and so throw its progress away.
-        if (odd.place == "version" && odd.keepsDefault)
+        if (odd.place == "version" && save.version == 0)
             save.version = _initData.version;
     }
+    if (oddValues.size() > notes.size())
+        notes.push_back(fmt::format("and {} more", oddValues.size() - notes.size()));
     _log.Error("Save data from key {} holds values that do not fit: {}", prefsKey, fmt::join(notes, ", "));
     _textsWithOddValues.insert(prefsKey);
     return save;

@@ -58,6 +58,8 @@ TEST(Record, ErrorsNameThePlace) {
         {R"({"baskets":[{"fruit":"Plum"}]})", "baskets[0].fruit: unknown name \"Plum\""},
         {R"({"baskets":[{"cuont":1}]})", "baskets[0]: unknown key \"cuont\""},
         {R"({"baskets":[{"c\u001b[2J\nuont":1}]})", R"(baskets[0]: unknown key "c\u001b[2J\nuont")"},
+        {R"({"debts":{"c\u001b[2J\n12:00:00.000 error: forged":"x"}})",
+         R"(debts."c\u001b[2J\n12:00:00.000 error: forged": expected a whole number)"},
         {R"({"price":1e39})", "price: expected a smaller number"},
         {R"({"open":null})", "open: expected true or false"},
         {R"({"place":[1]})", "place: expected [x, y]"},
@@ -96,6 +98,19 @@ TEST(Record, ATolerantReadingPassesOverWhatDoesNotFitAndKeepsTheRest) {
 
     for (const char* notAnObject : {"[]", "null", "{", ""})
         EXPECT_THROW(ReadRecord<Stall>(notAnObject, StoredFormat, odd), RecordError);
+}
+
+TEST(Record, ATolerantReadingPassesOverANumberBeyondAnyRange) {
+    std::vector<OddValue> odd;
+    const Stall stall = ReadRecord<Stall>(R"({"name":"1e400 \"2e400\"","open":true,"price":1e400,"since":-1E+999,)"
+                                          R"("baskets":[{"count":12e999999},{"count":2}]})",
+                                          StoredFormat, odd);
+    EXPECT_EQ(WriteRecord(stall, StoredFormat),
+              R"({"name":"1e400 \"2e400\"","open":true,"price":0,"place":[0,0],"awning":"#ffffffff","since":null,)"
+              R"("baskets":[{"fruit":0,"count":3},{"fruit":0,"count":2}],"debts":{}})");
+    EXPECT_THAT(odd, testing::ElementsAre(testing::Field(&OddValue::place, "price"),
+                                          testing::Field(&OddValue::place, "since"),
+                                          testing::Field(&OddValue::place, "baskets[0].count")));
 }
 
 } // namespace

@@ -239,6 +239,44 @@ TEST_F(SqliteStoreTest, WhatTheQuitCannotWriteIsTakenInAtTheNextStart) {
     EXPECT_THAT(texts, testing::ElementsAre("coins=2"));
 }
 
+// The game is killed while its flush waits for a backup to let go of the file.
+TEST_F(SqliteStoreTest, AGameKilledWhileItsFlushWaitsLosesNothing) {
+    store->Set("coins", "1");
+    store->Commit();
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    store->Set("coins", "2");
+    std::optional<std::string> surviving;
+    std::thread killed([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        surviving = Surviving("coins");
+    });
+    store->Flush();
+    store->Commit();
+    killed.join();
+    EXPECT_EQ(surviving, "2");
+}
+
+// The game is killed after a commit has put the kept texts into the file, before it could remove them.
+TEST_F(SqliteStoreTest, KeptTextsThatTheFileHasTakenInAreNotTakenInAgain) {
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    store->Set("coins", "1");
+    store->Flush();
+    store->Commit();
+    const std::string kept = ReadFile(unsaved);
+    other.Run("COMMIT");
+    store->Set("coins", "2");
+    for (int frame = 0; frame < 100; ++frame)
+        store->Commit();
+    ASSERT_FALSE(std::filesystem::exists(unsaved));
+    std::ofstream(unsaved, std::ios::binary) << kept;
+
+    Reopen();
+    EXPECT_EQ(store->Get("coins"), "2");
+    EXPECT_FALSE(std::filesystem::exists(unsaved));
+}
+
 TEST_F(SqliteStoreTest, ADamagedFileOfUnsavedTextsIsMovedAside) {
     store->Set("coins", "1");
     store->Commit();

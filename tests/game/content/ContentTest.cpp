@@ -92,6 +92,23 @@ TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
                                      "text/Portuguese.txt: is missing"));
 }
 
+/// Times, addresses, dates, versions and groups of thousands have marks of their own.
+TEST_F(ContentTest, ATranslationMayWriteTimesAddressesAndLargeNumbers) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "English.txt") << "a = At 12:00!\nb = See https://example.com/?a=1.5!\nc = 10,000";
+    std::ofstream(folder.Path() / "French.txt")
+        << "a = À 12:00\u00A0!\nb = Va sur https://example.fr/?a=1.5\u00A0!\nc = 10\u00A0000";
+    std::ofstream(folder.Path() / "German.txt")
+        << "a = Um 12:00!\nb = Siehe www.example.de/v1.5.\nc = 10.000 Münzen seit dem 24.12.2026, in 1.2.3";
+    std::ofstream(folder.Path() / "Spanish.txt")
+        << "a = ¡A las 12:00!\nb = ¿Lo ves en https://example.es/?a=1.5?\nc = 10.000";
+    const Localization texts(folder.Path());
+
+    CheckTranslations(texts, Font(), report);
+    EXPECT_THAT(report.Problems(),
+                UnorderedElementsAre("text/Russian.txt: is missing", "text/Portuguese.txt: is missing"));
+}
+
 class BalanceOverrideTest : public ContentTest {
 protected:
     using Sheets = std::vector<CharactersTimelineBalanceData>;
@@ -135,6 +152,17 @@ TEST_F(BalanceOverrideTest, IsRefusedWholeAndTheEarlierOneStays) {
         {[](Sheets& s) { s[1].charactersData[0].attackType = "Ranged"; }, "no shot"},
         {[](Sheets& s) { s[1].charactersData[4].speed = NAN; }, "speed"},
         {[](Sheets& s) { s[1].charactersData[4].attacksPerSecond = 0; }, "attacksPerSecond"},
+        // Numbers on which a battle would never end.
+        {[](Sheets& s) { s[1].charactersData[4].health = 3.4e38f; }, "[4].health: must be from 1 to 1e+06"},
+        {[](Sheets& s) { s[1].charactersData[4].health = INFINITY; }, "[4].health"},
+        {[](Sheets& s) { s[1].charactersData[4].attack = 1e-30f; }, "[4].attack: must be 0 or from 1 to 1e+07"},
+        {[](Sheets& s) { s[1].charactersData[4].buildingAttack = NAN; }, "[4].buildingAttack"},
+        {[](Sheets& s) { s[1].charactersData[4].speed = 1e-30f; }, "[4].speed"},
+        {[](Sheets& s) { s[1].charactersData[4].attacksPerSecond = 1e-30f; }, "[4].attacksPerSecond"},
+        {[](Sheets& s) { s[1].charactersData[4].attackDistance = 1e30f; }, "[4].attackDistance"},
+        {[](Sheets& s) { s[1].charactersData[1].bulletSpeed = 1e-30f; }, "[1].bulletSpeed"},
+        {[](Sheets& s) { s[1].charactersData[4].attackRate = 1e30f; }, "[4].attackRate"},
+        {[](Sheets& s) { s[1].charactersData[4].drop = 2'000'000'000; }, "[4].drop"},
         {[](Sheets& s) { s[1].charactersData[4].enemyWalkAnimationId = 9; }, "the clip lacks"},
         {[](Sheets& s) { s[1].charactersData[4].attackFrame = 99; }, "attackFrame"},
     };

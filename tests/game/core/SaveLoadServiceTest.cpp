@@ -116,6 +116,7 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
         {"globalStage", "-7.5", [](SaveData&) {}},
         // Read as version 0, it would be migrated from before the timelines.
         {"version", R"("7")", [](SaveData&) {}},
+        {"version", "0.5", [](SaveData&) {}},
         {"skillsData[2].skillUsedCount", "-1", [](SaveData& s) { s.skillsData[2].skillUsedCount = 0; }},
         {"skillsData[3]", "7", [](SaveData&) {}},
         {"timeLinesData[1].openedCharacters[1]", "[2]", [](SaveData& s) { s.timeLinesData[1].openedCharacters = {0}; }},
@@ -136,6 +137,16 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
         EXPECT_THAT(errors[0], AllOf(StartsWith("Save data from key Saves holds values that do not fit: "),
                                      HasSubstr(Quoted(odd.place))));
     }
+}
+
+TEST_F(SaveLoadServiceTest, ASaveDamagedAllOverIsLoggedByItsFirstOddValues) {
+    nlohmann::json json = nlohmann::json::parse(TextOf(Veteran()));
+    json["timeLinesData"][1]["openedCharacters"] = std::vector<std::string>(1000, "x");
+    Start(json.dump());
+    EXPECT_EQ(save.coins, Veteran().coins);
+    ASSERT_THAT(errors, Not(IsEmpty()));
+    EXPECT_THAT(errors[0], AllOf(HasSubstr(Quoted("timeLinesData[1].openedCharacters[9]")),
+                                 Not(HasSubstr("openedCharacters[10]")), EndsWith(", and 990 more")));
 }
 
 TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {

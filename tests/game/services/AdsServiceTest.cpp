@@ -119,6 +119,18 @@ TEST_F(Ads, FailedLoadsAreRetriedEverMoreSlowlyUntilOneSucceeds) {
     EXPECT_THAT(logged, testing::Not(testing::HasSubstr(settings.sdkKey)));
 }
 
+TEST_F(Ads, WhatTheProvidersSayIsLoggedQuoted) {
+    const std::string forged = "x\x1b[2J\n12:00:00.000 error: forged\u202e";
+    provider.LoadFailed(forged);
+    provider.RevenuePaid({.networkName = forged, .adUnitIdentifier = forged, .placement = forged});
+    analytics.SendCustomAnalyticsEvent(forged, forged);
+    sharedData.IsAnalyticsInitialized = false;
+    analytics.SendCustomAnalyticsEventWithParams(forged, {});
+    EXPECT_THAT(logged, testing::Not(testing::AnyOf(testing::HasSubstr("\x1b"), testing::HasSubstr("\n"),
+                                                    testing::HasSubstr("\u202e"))));
+    EXPECT_THAT(logged, testing::HasSubstr(R"("x\u001b[2J\n12:00:00.000 error: forged\u202e")"));
+}
+
 TEST_F(Ads, AnAdThatEndsWithoutARewardIsReplacedAndItsRevenueReported) {
     provider.DisplayFailed({.placement = "75"});
     provider.RevenuePaid({.revenue = 0.02});

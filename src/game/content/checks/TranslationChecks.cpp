@@ -7,7 +7,7 @@
 
 #include <algorithm>
 #include <set>
-#include <vector>
+#include <string>
 
 namespace {
 
@@ -62,6 +62,10 @@ bool IsNoBreakSpace(char32_t code) {
     return code == NoBreakSpace || code == NarrowNoBreakSpace;
 }
 
+bool IsSpace(char32_t code) {
+    return code == U' ' || code == U'\t' || code == U'\n' || IsNoBreakSpace(code);
+}
+
 /// The marks that French sets off from the word before with a no-break space, as in "Bravo !".
 bool IsSetOff(char32_t code) {
     return code == U'!' || code == U'?' || code == U';' || code == U':' || code == U'»';
@@ -72,18 +76,63 @@ bool IsLetter(char32_t code) {
 }
 
 /// A word of one or two letters, as "на" in "на 5%", that ends just before `end`.
-bool EndsInShortWord(const std::vector<char32_t>& codes, std::size_t end) {
+bool EndsInShortWord(std::u32string_view codes, std::size_t end) {
     std::size_t start = end;
     while (start > 0 && IsLetter(codes[start - 1]))
         --start;
     return end - start >= 1 && end - start <= 2;
 }
 
-std::vector<char32_t> CodePoints(std::string_view text) {
-    std::vector<char32_t> codes;
+std::u32string CodePoints(std::string_view text) {
+    std::u32string codes;
     while (!text.empty())
         codes.push_back(TakeCodePoint(text));
     return codes;
+}
+
+/// Each web address as one letter, as its colons, points and question marks are not those of a sentence. The marks
+/// that end a sentence after it stay.
+std::u32string WithoutAddresses(std::u32string_view text) {
+    std::u32string kept;
+    while (!text.empty()) {
+        const auto length = static_cast<std::size_t>(std::ranges::find_if(text, IsSpace) - text.begin());
+        const std::u32string_view word = text.substr(0, length);
+        const std::u32string_view address = word.substr(0, word.find_last_not_of(U".,;:!?»)") + 1);
+        const bool isAddress = address.find(U"://") != address.npos || address.starts_with(U"www.");
+        kept += isAddress ? std::u32string_view(U"x") : address;
+        kept += word.substr(address.size());
+        kept += text.substr(length, 1);
+        text.remove_prefix(std::min(text.size(), length + 1));
+    }
+    return kept;
+}
+
+bool IsBetweenDigits(std::u32string_view text, std::size_t at) {
+    return at > 0 && at + 1 < text.size() && IsDigit(text[at - 1]) && IsDigit(text[at + 1]);
+}
+
+/// A point that writes a fraction, as in "1.5"; not the points of a date or a version, as in "24.12.2026" and
+/// "1.2.3", nor one that groups thousands, as in "10.000".
+bool IsDecimalPoint(std::u32string_view text, std::size_t at) {
+    if (text[at] != U'.' || !IsBetweenDigits(text, at))
+        return false;
+    const auto isNumeral = [](char32_t code) { return IsDigit(code) || code == U'.'; };
+    std::size_t first = at, end = at + 1;
+    while (first > 0 && isNumeral(text[first - 1]))
+        --first;
+    while (end < text.size() && isNumeral(text[end]))
+        ++end;
+    std::u32string_view number = text.substr(first, end - first);
+    // The full stop after it.
+    if (number.ends_with(U'.'))
+        number.remove_suffix(1);
+    const std::size_t decimals = number.size() - (at - first) - 1;
+    return std::ranges::count(number, U'.') == 1 && decimals != 3;
+}
+
+/// A mark that French sets off here: not the colon of a time, as in "12:00".
+bool IsSetOffAt(std::u32string_view text, std::size_t at) {
+    return IsSetOff(text[at]) && !(text[at] == U':' && IsBetweenDigits(text, at));
 }
 
 /// As the language's readers expect: its decimal mark; in French a no-break space before ! ? ; : » and after «,
@@ -92,13 +141,12 @@ std::vector<char32_t> CodePoints(std::string_view text) {
 void CheckPunctuation(Place file, LanguageType language, const Localization::Table& texts) {
     const bool isFrench = language == LanguageType::French;
     for (const auto& [key, text] : texts) {
-        const std::vector<char32_t> codes = CodePoints(text);
+        const std::u32string codes = WithoutAddresses(CodePoints(text));
         for (std::size_t at = 1; at < codes.size(); ++at) {
             const char32_t code = codes[at], before = codes[at - 1];
-            const bool isBetweenDigits = at + 1 < codes.size() && IsDigit(before) && IsDigit(codes[at + 1]);
-            if (code == U'.' && isBetweenDigits && DecimalMark(language) != '.')
+            if (IsDecimalPoint(codes, at) && DecimalMark(language) != '.')
                 file.Report(key, fmt::format("writes a decimal point instead of \"{}\"", DecimalMark(language)));
-            if (isFrench && IsSetOff(code) && !IsNoBreakSpace(before) && !IsSetOff(before))
+            if (isFrench && IsSetOffAt(codes, at) && !IsNoBreakSpace(before) && !IsSetOff(before))
                 file.Report(key, "lacks a no-break space before a mark");
             if (isFrench && before == U'«' && !IsNoBreakSpace(code))
                 file.Report(key, "lacks a no-break space after «");

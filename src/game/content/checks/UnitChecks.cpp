@@ -5,29 +5,56 @@
 #include "game/content/DataFiles.h"
 #include "game/content/checks/ContentChecks.h"
 
+namespace {
+
+// Bounds on which every battle can run to its end, far outside what the authored units use. A float counts whole
+// numbers exactly up to 2^24, so a blow of 1 or more wears down a health of a million even after the cards have
+// doubled it. The slowest walk, attack and shot that they allow still take seconds, not days.
+constexpr double MostHealth = 1e6;
+constexpr double LeastBlow = 1;
+constexpr double MostBlow = 1e7;
+constexpr double LeastSpeed = 0.1;
+constexpr double MostSpeed = 50;
+constexpr double LeastAttacksPerSecond = 0.05;
+constexpr double MostAttacksPerSecond = 20;
+constexpr double LeastAttackDistance = 0.1;
+constexpr double MostAttackDistance = 40;
+constexpr double MostShotSeconds = 20;
+constexpr double LeastBulletSpeed = 0.5;
+constexpr double MostBulletSpeed = 500;
+constexpr double MostJumpPower = 50;
+constexpr double MostCoins = 1e6;
+
+/// A blow of nothing is allowed, and one that the arithmetic of health can bear.
+bool IsBlow(const ContentPlace& place, std::string_view field, double value) {
+    return place.Require(value == 0 || (value >= LeastBlow && value <= MostBlow), field,
+                         fmt::format("must be 0 or from {:g} to {:g}", LeastBlow, MostBlow));
+}
+
+} // namespace
+
 void CheckUnitNumbers(const ContentPlace& place, const Character& unit) {
     place.NotNegative("spawnCost", unit.spawnCost);
     place.NotNegative("unlockCost", unit.unlockCost);
-    // A battle with a unit that cannot move or cannot hurt might never end.
-    place.Positive("speed", unit.speed);
-    if (place.NotNegative("attack", unit.attack) && place.NotNegative("buildingAttack", unit.buildingAttack))
+    // A battle with a unit that cannot move, hurt or die might never end.
+    place.Within("speed", unit.speed, LeastSpeed, MostSpeed);
+    if (IsBlow(place, "attack", unit.attack) && IsBlow(place, "buildingAttack", unit.buildingAttack))
         place.Require(unit.attack > 0 || unit.buildingAttack > 0, "attack",
                       "must be above 0 where buildingAttack is 0");
-    place.Positive("health", unit.health);
-    place.NotNegative("drop", unit.drop);
-    place.NotNegative("dropHitBase", unit.dropHitBase);
-    place.NotNegative("attackRate", unit.attackRate);
-    place.Positive("attacksPerSecond", unit.attacksPerSecond);
-    place.Positive("attackDistance", unit.attackDistance);
+    place.Within("health", unit.health, LeastBlow, MostHealth);
+    place.Within("drop", unit.drop, 0, MostCoins);
+    place.Within("dropHitBase", unit.dropHitBase, 0, MostCoins);
+    // Half of it is the flight of a shot that does not go by speed.
+    place.Within("attackRate", unit.attackRate, 0, 2 * MostShotSeconds);
+    place.Within("attacksPerSecond", unit.attacksPerSecond, LeastAttacksPerSecond, MostAttacksPerSecond);
+    place.Within("attackDistance", unit.attackDistance, LeastAttackDistance, MostAttackDistance);
     place.Require(IsDefined(unit.attackType), "attackType", "is unknown");
-    place.NotNegative("bulletJumpPower", unit.bulletJumpPower);
+    place.Within("bulletJumpPower", unit.bulletJumpPower, 0, MostJumpPower);
 
     const bool isRanged = unit.attackType == CharacterAttackType::Ranged;
     place.Require(!isRanged || !unit.bulletPrefabReference.empty(), "attackType", "is Ranged, but there is no shot");
-    if (isRanged && unit.useSpeedBasedBulletLogic)
-        place.Positive("bulletSpeed", unit.bulletSpeed);
-    else
-        place.NotNegative("bulletSpeed", unit.bulletSpeed);
+    const bool goesBySpeed = isRanged && unit.useSpeedBasedBulletLogic;
+    place.Within("bulletSpeed", unit.bulletSpeed, goesBySpeed ? LeastBulletSpeed : 0, MostBulletSpeed);
     CheckShake(place, "hitShakeSettings", unit.hitShakeSettings);
 }
 

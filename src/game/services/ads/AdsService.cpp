@@ -84,7 +84,7 @@ void AdsService::OnLoadFailed(const std::string& error) {
         LoadRewarded();
         _log.Info("QQQ RETRYING LOAD REWARDED");
     });
-    _log.Info("QQQ FAIL, ERROR = {} TO LOAD REWARDED, RETRYING AFTER {}!", error, delay);
+    _log.Info("QQQ FAIL, ERROR = {} TO LOAD REWARDED, RETRYING AFTER {}!", Quoted(error), delay);
 }
 
 void AdsService::OnRewardedWatched(const std::string& placement) {

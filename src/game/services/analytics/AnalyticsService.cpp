@@ -2,6 +2,7 @@
 
 #include "engine/base/Enum.h"
 #include "engine/base/Log.h"
+#include "engine/base/Quoted.h"
 #include "engine/base/SignalBus.h"
 #include "game/core/SharedData.h"
 #include "game/services/Settings.h"
@@ -29,7 +30,7 @@ void AnalyticsService::SendCustomAnalyticsEvent(const std::string& eventName, co
         LogQueued(eventName);
     } else if (data) {
         _analytics.LogEvent({eventName, {{"Data", *data}}});
-        _log.Info("Sent analytics event {} with data: {}", eventName, *data);
+        _log.Info("Sent analytics event {} with data: {}", Quoted(eventName), Quoted(*data));
     } else {
         SendCustomAnalyticsEventWithParams(eventName, {});
     }
@@ -43,7 +44,7 @@ void AnalyticsService::SendCustomAnalyticsEventWithParams(const std::string& eve
         return;
     }
     _analytics.LogEvent({eventName, std::move(parameters)});
-    _log.Info("Sent analytics event {}", eventName);
+    _log.Info("Sent analytics event {}", Quoted(eventName));
 }
 
 void AnalyticsService::SendAdEvent(const AdInfo& adInfo) {
@@ -57,8 +58,8 @@ void AnalyticsService::SendAdEvent(const AdInfo& adInfo) {
                           {"ad_format", adInfo.adFormat},
                           {"value", adInfo.revenue},
                           {"currency", Currency}}});
-    _log.Info("Ad revenue {} {} from network {}, unit {}, placement {}", adInfo.revenue, Currency, adInfo.networkName,
-              adInfo.adUnitIdentifier, adInfo.placement);
+    _log.Info("Ad revenue {} {} from network {}, unit {}, placement {}", adInfo.revenue, Currency,
+              Quoted(adInfo.networkName), Quoted(adInfo.adUnitIdentifier), Quoted(adInfo.placement));
 }
 
 void AnalyticsService::OnAnalyticsInitializedSignalReceived() {
@@ -69,5 +70,5 @@ void AnalyticsService::OnAnalyticsInitializedSignalReceived() {
 }
 
 void AnalyticsService::LogQueued(const std::string& eventName) {
-    _log.Info("The analytics service is not ready, event {} was queued", eventName);
+    _log.Info("The analytics service is not ready, event {} was queued", Quoted(eventName));
 }
