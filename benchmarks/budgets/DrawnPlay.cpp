@@ -21,8 +21,13 @@ void DrawnPlay::Act(const std::function<void()>& action) {
     _playtest.Step();
 }
 
+void DrawnPlay::Resize(glm::ivec2 pixels) {
+    Act([&] { _playtest.GetEngine().SetViewport(Viewport(pixels)); });
+}
+
 void DrawnPlay::Draw() {
-    _renderer.Prepare({&_playtest.Game().scene}, {0, 0, Pixels.x, Pixels.y});
+    // As the window is resized, so is what is drawn; only the painting stays in the window's first size.
+    _renderer.Prepare({&_playtest.Game().scene}, PixelRect::Nearest(_playtest.GetEngine().GetViewport().Pixels()));
     FramePrepared(Timing::Now() - _frameStart);
     // The workers get as long as a real frame would leave them, and no longer.
     _workers.WaitUntilIdle(std::chrono::milliseconds(16));

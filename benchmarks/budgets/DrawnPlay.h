@@ -20,6 +20,8 @@ public:
     Playtest& Player() { return _playtest; }
     /// Runs a frame that begins with the action, as it would with a touch.
     void Act(const std::function<void()>& action);
+    /// In a frame of its own, as a window that the player resizes.
+    void Resize(glm::ivec2 pixels);
 
 private:
     void Draw();

@@ -1,7 +1,6 @@
 #include "benchmarks/budgets/DrawnPlay.h"
 #include "benchmarks/budgets/Measurements.h"
 #include "benchmarks/budgets/Report.h"
-#include "engine/base/Enum.h"
 #include "game/battle/level/LevelViewController.h"
 #include "game/signals/AdsSignals.h"
 #include "game/signals/BattleSignals.h"
@@ -11,11 +10,32 @@
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "tools/playtest/SaveEdits.h"
 
+#include <span>
+
 namespace {
 
 /// Of every frame: a page, a popup, the wipe and the battle alike.
 constexpr double LongestFrame = 16;
 constexpr std::string_view Battle = "running battle";
+constexpr glm::ivec2 LargerWindow{720, 1280};
+
+/// The tabs that a player taps to see every page, each page reached first by one of the ways a player goes. The tour
+/// takes the two ways by turns from stage to stage.
+constexpr std::array<std::string_view, 8> OneWay{"TabBaseUpgrades", "SubTabSkills", "SubTabCards", "TabUpgrades",
+                                                 "SubTabEvolution", "TabTimeline",  "TabShop",     "TabBattle"};
+constexpr std::array<std::string_view, 9> OtherWay{"TabUpgrades",     "SubTabEvolution", "SubTabUpgrades",
+                                                   "TabBaseUpgrades", "SubTabCards",     "SubTabSkills",
+                                                   "TabShop",         "TabTimeline",     "TabBattle"};
+constexpr std::array<std::span<const std::string_view>, 2> PagesInTurn{OneWay, OtherWay};
+
+/// The popups that the game brings up by itself, when their time comes; the others each have a button.
+constexpr std::array AnnouncedPopups{ScreenType::RateUsScreen,
+                                     ScreenType::ItemUnlockScreen,
+                                     ScreenType::NewTimeLineInfo,
+                                     ScreenType::SwitchToNextTimeLine,
+                                     ScreenType::GameComplete,
+                                     ScreenType::EndGameReset,
+                                     ScreenType::SwitchToNextTimeLineLoading};
 
 /// The frames from one thing that the player does to the next.
 struct Leg {
@@ -24,7 +44,8 @@ struct Leg {
     std::vector<Timing> frames;
 };
 
-/// Shows everything once, as soon as a player could. It is the same frame for frame each time.
+/// Shows everything once, by taps as a player would, as soon as a player could. It is the same frame for frame each
+/// time.
 class Tour {
 public:
     Tour() : _timing(_play.FramePrepared.Subscribe([this](Timing frame) { _legs.back().frames.push_back(frame); })) {}
@@ -32,12 +53,18 @@ public:
     std::vector<Leg> Run() {
         Begin("from the logo to the menu");
         MakeVeteran(_save, _player.Options().clock);
+        // Enough for the daily gifts to have their button.
+        _save.sessionsCount = 10;
         WaitForInput();
         for (int stage = 0; stage < _game.content.timeLines.GlobalStageCount(); ++stage) {
             Enter(stage);
-            VisitPages();
-            if (stage == 0)
+            VisitPages("");
+            if (stage == 0) {
+                Resize("on the menu");
                 VisitPopups();
+                ChangeLanguage();
+                VisitPages("in German, ");
+            }
             Fight();
         }
         return std::move(_legs);
@@ -69,21 +96,30 @@ private:
         WaitForInput();
     }
 
-    void VisitPages() {
-        for (const MainMenuSubScreenType page : EnumValues<MainMenuSubScreenType>()) {
-            Begin(fmt::format("page {}", ToString(page)));
-            _play.Act([&] { _ui.MainMenu().ShowSubScreen(page); });
+    /// Each step is named after the page that the tap leaves and the tab that it taps.
+    void VisitPages(std::string_view when) {
+        for (const std::string_view tab : PagesInTurn.at(_save.globalStage % PagesInTurn.size())) {
+            const MainMenuSubScreenType from = _ui.MainMenu().ActivePageType();
+            Begin(fmt::format("{}{} from page {}", when, tab, ToString(from)));
+            Tap(tab);
             _player.Wait(0.7);
+            if (_ui.MainMenu().ActivePageType() == from)
+                throw std::runtime_error(fmt::format("{} did not leave the page {}", tab, ToString(from)));
         }
-        _ui.MainMenu().ShowSubScreen(MainMenuSubScreenType::Battle);
-        _player.Wait(0.7);
     }
 
     void VisitPopups() {
-        using enum ScreenType;
-        for (const ScreenType popup :
-             {Settings, ChoseLanguageScreen, ExitGame, ResetProgress, DailyReward, RateUsScreen, ItemUnlockScreen,
-              NewTimeLineInfo, SwitchToNextTimeLine, GameComplete, EndGameReset, SwitchToNextTimeLineLoading}) {
+        Open(ScreenType::Settings, "SettingsButton");
+        Resize("with the settings open");
+        Open(ScreenType::ChoseLanguageScreen, "LanguageButton");
+        Close(ScreenType::ChoseLanguageScreen);
+        Open(ScreenType::ResetProgress, "ResetProgressButton");
+        Close(ScreenType::ResetProgress);
+        Close(ScreenType::Settings);
+        Open(ScreenType::DailyReward, "DailyRewardWidget/OpenButton");
+        Resize("with the daily gifts open");
+        Close(ScreenType::DailyReward);
+        for (const ScreenType popup : AnnouncedPopups) {
             Begin(fmt::format("screen {}", ToString(popup)));
             _play.Act([&] { _ui.ShowScreen(popup, false); });
             _player.Wait(3);
@@ -92,9 +128,53 @@ private:
         }
     }
 
+    void ChangeLanguage() {
+        Open(ScreenType::Settings, "SettingsButton");
+        Open(ScreenType::ChoseLanguageScreen, "LanguageButton");
+        Begin("the language changed to German");
+        Tap("GermanButton");
+        _player.Wait(1.5);
+        Close(ScreenType::ChoseLanguageScreen);
+        Close(ScreenType::Settings);
+    }
+
+    void Open(ScreenType popup, std::string_view button) {
+        Begin(fmt::format("screen {}", ToString(popup)));
+        Tap(button);
+        _player.WaitFor(ToString(popup));
+        _player.Wait(1.5);
+    }
+
+    /// By its own button, back to what was shown before.
+    void Close(ScreenType popup) {
+        const std::string name(ToString(popup));
+        Begin(fmt::format("closing {}", name));
+        const std::string close = name + "/CloseButton";
+        Tap(_player.IsVisible(close) ? close : name + "/CancelButton");
+        _player.Wait(1.5);
+        if (_player.IsVisible(name))
+            throw std::runtime_error(fmt::format("{} stays open", name));
+    }
+
+    void Resize(std::string_view where) {
+        Begin(fmt::format("window made larger {}", where));
+        _play.Resize(LargerWindow);
+        _player.Wait(1);
+        Begin(fmt::format("window made smaller {}", where));
+        _play.Resize(DrawnPlay::Pixels);
+        _player.Wait(1);
+    }
+
+    /// Through the hit test, which must find the control and nothing above it.
+    void Tap(std::string_view name) {
+        const Playtest::Hit hit = _player.Tap(name);
+        if (!hit || hit->find(name.substr(name.rfind('/') + 1)) == std::string::npos)
+            throw std::runtime_error(fmt::format("A tap on {} went to {}", name, hit.value_or("nothing")));
+    }
+
     void Fight() {
         Begin("from Play to the battle");
-        _player.Tap("PlayButton");
+        Tap("PlayButton");
         // The last frame before the battle counts as its first: it readies the skill.
         _player.Wait(0.9);
         Begin(Battle);
@@ -106,6 +186,9 @@ private:
             _player.Wait(4);
             if (wave == 1 && _game.skillsController.IsSkillsOpened())
                 UseSkill();
+            if (wave == 1 && _save.globalStage == 0)
+                PauseAndResize();
+            Begin(Battle);
         }
         LevelBaseBuilding& loser = _save.globalStage % 2 == 0 ? level.View().EnemyBase() : level.View().PlayerBase();
         _play.Act([&] { loser.ApplyDamage(loser.StartHealth() * 2); });
@@ -115,8 +198,17 @@ private:
         _player.Wait(2);
     }
 
+    /// The battle's own popups, and its window resized.
+    void PauseAndResize() {
+        Resize("in a battle");
+        Open(ScreenType::Settings, "SettingsButton");
+        Open(ScreenType::ExitGame, "ExitLevelButton");
+        Close(ScreenType::ExitGame);
+        Close(ScreenType::Settings);
+    }
+
     void UseSkill() {
-        _player.Tap("SkillUseButton");
+        Tap("SkillUseButton");
         if (_save.equippedSkillId >= 0)
             throw std::runtime_error(fmt::format("The skill was not used on stage {}", _save.globalStage + 1));
     }

@@ -5,6 +5,9 @@
 
 namespace {
 
+/// The tap on Play clicks at once; the fanfare comes with the battle, later.
+constexpr double ClickSeconds = 0.3;
+
 /// What the player hears of a battle, as `record` writes it.
 class SoundMix : public Scenario {
 protected:
@@ -23,10 +26,14 @@ protected:
 
     /// How far a call stands over the loops under its first 2.2 s, in dB of plain power: `without` is the same
     /// moments with the music switched off.
-    static double CallOverLoopsDb(const Recording& with, const Recording& without) {
+    /// Over the first 2.2 s of the call that begins after `skipSeconds` (past the click of the button that asked for
+    /// it).
+    static double CallOverLoopsDb(const Recording& with, const Recording& without, double skipSeconds = 0) {
         constexpr auto Window = static_cast<std::size_t>(2.2 * Mixer::Rate);
+        const auto skip = std::min(static_cast<std::size_t>(skipSeconds * Mixer::Rate), without.frames.size());
         const auto onset = static_cast<std::size_t>(
-            std::ranges::find_if(without.frames, [](Vec2 frame) { return std::abs(frame.x) > 0.01f; }) -
+            std::find_if(without.frames.begin() + static_cast<std::ptrdiff_t>(skip), without.frames.end(),
+                         [](Vec2 frame) { return std::abs(frame.x) > 0.01f; }) -
             without.frames.begin());
         double call = 0, loops = 0;
         for (std::size_t i = onset; i < std::min(onset + Window, with.frames.size()); ++i) {
@@ -75,13 +82,13 @@ TEST_F(SoundMix, TheFanfareAndTheVictoryCallStandClearOfTheLoopsOnEveryStage) {
                 save.music = music;
             });
             Tap("PlayButton");
-            fanfares.push_back(Player().Record(2.5));
+            fanfares.push_back(Player().Record(3.5));
             // Past the tune's soft opening.
-            Wait(3.5);
+            Wait(2.5);
             Fire(BaseDestroySignal{.IsPlayerBase = false});
             victories.push_back(Player().Record(3));
         }
-        EXPECT_GT(CallOverLoopsDb(fanfares[0], fanfares[1]), 10) << stage;
+        EXPECT_GT(CallOverLoopsDb(fanfares[0], fanfares[1], ClickSeconds), 10) << stage;
         EXPECT_GT(CallOverLoopsDb(victories[0], victories[1]), 10) << stage;
     }
 }

@@ -53,6 +53,12 @@ void Atlas::Remove(const AtlasImage& image) {
     std::erase_if(page.uploads, [&](const Upload& upload) { return upload.slot == image.slot; });
 }
 
+bool Atlas::IsUploaded(const AtlasImage& image) const {
+    const auto page = _pages.find(image.page);
+    return page == _pages.end() ||
+           std::ranges::none_of(page->second.uploads, [&](const Upload& upload) { return upload.slot == image.slot; });
+}
+
 Vec2 Atlas::WhitePoint() const {
     return Vec2{WhiteSize / 2.0f / _pageSize};
 }

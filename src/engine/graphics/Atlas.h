@@ -21,6 +21,8 @@ public:
     struct Upload {
         PixelRect slot;
         Bitmap bitmap;
+        /// Those at the top that are on the texture already.
+        int rowsDone = 0;
     };
 
     struct Page {
@@ -50,6 +52,8 @@ public:
     int SharedPages() const;
     bool IsShared(int page) const { return _pages.at(page).packer.has_value(); }
     bool HasOwnPage(const AtlasImage& image) const { return image.page > FirstPage && !IsShared(image.page); }
+    /// Whether a renderer has taken all of the image's pixels.
+    bool IsUploaded(const AtlasImage& image) const;
     /// The texture coordinates at which every shared page is white.
     Vec2 WhitePoint() const;
 

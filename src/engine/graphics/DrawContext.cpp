@@ -154,6 +154,10 @@ void DrawContext::FillTriangle(const Corner& a, const Corner& b, const Corner& c
     FillQuad({a, b, c, c});
 }
 
+bool DrawContext::HasTimeToRemake() const {
+    return _list.Images().HasTimeToRemake();
+}
+
 const AtlasImage& DrawContext::CacheBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
     if (_readying) {
         static const AtlasImage Nothing;

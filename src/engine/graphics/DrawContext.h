@@ -39,6 +39,8 @@ public:
     /// Pixels per local unit.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     bool IsReadying() const { return _readying; }
+    /// See `ImageCache::HasTimeToRemake`.
+    bool HasTimeToRemake() const;
     /// Notes there what this context and those made from it draw, until it is destroyed.
     void RecordInto(DrawnArt* art) { _record = art; }
     bool IsVisible(const Rect& local) const;

@@ -43,6 +43,8 @@ constexpr std::uint64_t KeepReadied = 240;
 
 /// What a frame may spend on readying what is hidden, on its own thread.
 constexpr double MostReadyingSeconds = 0.002;
+/// What a frame may spend on bitmaps, beyond those it needs, on its own thread.
+constexpr double MostRemakingSeconds = 0.003;
 
 bool Holds(const std::vector<float>& scales, float scale) {
     return std::ranges::any_of(scales, [scale](float other) { return std::abs(other - scale) <= scale * 1e-4f; });
@@ -57,6 +59,7 @@ Atlas::Bordered Rasterise(const Picture& picture, const Rect& bounds, float scal
 void ImageCache::BeginFrame() {
     ++_frame;
     _readyingSpent = 0;
+    _bitmapsSpent = 0;
     _isCrowded = _atlas.SharedPages() > 1;
     for (auto at = _pictures.begin(); at != _pictures.end();) {
         Entry& entry = at->second;
@@ -64,6 +67,7 @@ void ImageCache::BeginFrame() {
             entry.lastHeld = _frame;
         if (!entry.orders.empty())
             CollectOrders(entry);
+        NoteUploads(entry);
         DropStaleRasters(entry);
         at = _frame - entry.lastHeld > KeepReleased ? _pictures.erase(at) : std::next(at);
     }
@@ -101,7 +105,7 @@ void ImageCache::Prepare(const Picture& picture, float scale) {
         return;
     entry.isPrepared = true;
     scale = std::min(scale, LargestScale(entry));
-    if (Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest))
+    if (Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest, true))
         raster->lastUse = _frame;
     else if (_workers)
         PlaceOrder(entry, picture, RasterScale(entry, scale));
@@ -119,10 +123,10 @@ void ImageCache::Ready(const Picture& picture, float scale) {
     if (entry->bounds.IsEmpty())
         return;
     scale = std::min(scale, LargestScale(*entry));
-    if (Raster* raster = entry->Nearest(scale, SmallestAtRest, LargestAtRest))
+    if (Raster* raster = entry->Nearest(scale, SmallestAtRest, LargestAtRest, true))
         raster->readyUntil = _frame + KeepReadied;
     else if (_workers && entry->orders.empty())
-        PlaceOrder(*entry, picture, RasterScale(*entry, scale));
+        PlaceOrder(*entry, picture, RasterScale(*entry, scale), true);
 }
 
 void ImageCache::ReadyBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
@@ -141,8 +145,12 @@ const AtlasImage& ImageCache::ImageOf(std::uint64_t key, const std::function<Pla
     const auto [cached, isNew] = _bitmaps.try_emplace(key);
     CachedImage& bitmap = cached->second;
     bitmap.lastUse = _frame;
-    if (isNew)
+    if (isNew) {
+        const auto start = std::chrono::steady_clock::now();
         bitmap.image = _atlas.Add(Atlas::Bordered(make()));
+        _bitmapsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++_bitmapsMade;
+    }
     return bitmap.image;
 }
 
@@ -183,10 +191,13 @@ ImageCache::Raster& ImageCache::RasteriseNow(Entry& entry, const Picture& pictur
     }
 }
 
-void ImageCache::PlaceOrder(Entry& entry, const Picture& picture, float rasterScale) {
-    if (std::ranges::count(entry.orders, rasterScale, &Order::scale) == 0)
-        entry.orders.push_back(
-            {rasterScale, _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale, Bands::One))});
+void ImageCache::PlaceOrder(Entry& entry, const Picture& picture, float rasterScale, bool readying) {
+    // A raster on its way to the texture is as good as ordered.
+    if (std::ranges::count(entry.orders, rasterScale, &Order::scale) == 0 &&
+        std::ranges::none_of(entry.rasters, &Raster::isUploading))
+        entry.orders.push_back({rasterScale,
+                                _workers->Run(std::bind(Rasterise, picture, entry.bounds, rasterScale, Bands::One)),
+                                readying});
 }
 
 void ImageCache::CollectOrders(Entry& entry) {
@@ -194,8 +205,12 @@ void ImageCache::CollectOrders(Entry& entry) {
         if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
         try {
-            if (std::ranges::count(entry.rasters, order.scale, &Raster::scale) == 0)
-                AddRaster(entry, order.scale, order.bitmap.get());
+            if (std::ranges::count(entry.rasters, order.scale, &Raster::scale) == 0) {
+                Raster& raster = AddRaster(entry, order.scale, order.bitmap.get());
+                // Until the next turn of readying finds it.
+                if (order.isReadying)
+                    raster.readyUntil = _frame + KeepReadied;
+            }
         } catch (const AssetError&) {
             // The picture's first draw fails in the same way, and reports it.
         }
@@ -206,6 +221,15 @@ void ImageCache::CollectOrders(Entry& entry) {
 ImageCache::Raster& ImageCache::AddRaster(Entry& entry, float rasterScale, Atlas::Bordered bitmap) {
     ++_rasterisations;
     return entry.rasters.emplace_back(Raster{{_atlas.Add(std::move(bitmap)), _frame}, rasterScale});
+}
+
+void ImageCache::NoteUploads(Entry& entry) {
+    for (Raster& raster : entry.rasters) {
+        raster.isUploading = _pacesUploads && _atlas.HasOwnPage(raster.image) && !_atlas.IsUploaded(raster.image);
+        // It is as good as shown, and must not be dropped before it can be.
+        if (raster.isUploading)
+            raster.lastUse = _frame;
+    }
 }
 
 bool ImageCache::IsStale(const CachedImage& cached) const {
@@ -223,6 +247,11 @@ void ImageCache::DropStaleRasters(Entry& entry) {
             _atlas.Remove(raster.image);
         return stale;
     });
+}
+
+bool ImageCache::HasTimeToRemake() const {
+    // Without workers every frame is final.
+    return !_workers || _bitmapsSpent < MostRemakingSeconds;
 }
 
 bool ImageCache::HasTimeToReady() const {
@@ -255,13 +284,13 @@ void ImageCache::Entry::NoteDrawn(std::uint64_t frame) {
     missed.clear();
 }
 
-ImageCache::Raster* ImageCache::Entry::Nearest(float scale, float lowest, float highest) {
+ImageCache::Raster* ImageCache::Entry::Nearest(float scale, float lowest, float highest, bool uploading) {
     const auto misfit = [ideal = scale * Headroom](const Raster& raster) {
         return std::max(raster.scale / ideal, ideal / raster.scale);
     };
     Raster* nearest = nullptr;
     for (Raster& raster : rasters)
-        if (raster.scale >= scale * lowest && raster.scale <= scale * highest)
+        if ((uploading || !raster.isUploading) && raster.scale >= scale * lowest && raster.scale <= scale * highest)
             if (!nearest || misfit(raster) < misfit(*nearest))
                 nearest = &raster;
     return nearest;

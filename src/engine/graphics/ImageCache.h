@@ -22,6 +22,9 @@ public:
 
     /// They must outlive the cache.
     void UseWorkers(Workers& workers) { _workers = &workers; }
+    /// For a renderer that takes the pixels of a large raster over several frames: until it has them all, the raster
+    /// is not shown, and what stood in for it goes on doing so.
+    void PaceUploads() { _pacesUploads = true; }
 
     /// No raster gets much larger than the screen.
     void SetScreenPixels(int count) { _screenPixels = static_cast<float>(count); }
@@ -41,6 +44,9 @@ public:
     void ReadyBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make);
     /// Keeps such a bitmap a while, if it is there.
     void KeepBitmap(std::uint64_t key);
+    /// Whether this frame's thread still has time to make bitmaps that would only replace others it could stretch,
+    /// as when the window is resized and every letter changes size at once. Always, without workers.
+    bool HasTimeToRemake() const;
     /// What the picture covers, in SVG units.
     const Rect& BoundsOf(const Picture& picture) { return EntryOf(picture).bounds; }
 
@@ -48,6 +54,8 @@ public:
     const Atlas& GetAtlas() const { return _atlas; }
     /// How often a picture was rasterised so far.
     int Rasterisations() const { return _rasterisations; }
+    /// How many bitmaps were made so far.
+    int BitmapsMade() const { return _bitmapsMade; }
 
 private:
     struct CachedImage {
@@ -59,12 +67,16 @@ private:
 
     struct Raster : CachedImage {
         float scale = 0;
+        /// Not all its pixels are on the texture yet.
+        bool isUploading = false;
     };
 
     /// A raster that a worker is making.
     struct Order {
         float scale = 0;
         std::future<Atlas::Bordered> bitmap;
+        /// For a picture that is hidden, whose raster must then be kept until it is readied again.
+        bool isReadying = false;
     };
 
     struct Entry {
@@ -85,7 +97,8 @@ private:
         void NoteDrawn(std::uint64_t frame);
         /// The scale at which a raster has this many pixels.
         float ScaleFor(float pixels) const { return std::sqrt(pixels / bounds.Size().x / bounds.Size().y); }
-        Raster* Nearest(float scale, float lowest, float highest);
+        /// Of those that can be shown, or with `uploading` also of those still on their way to the texture.
+        Raster* Nearest(float scale, float lowest, float highest, bool uploading = false);
         bool IsInMotion(float scale) const;
         Raster* StandIn(float scale);
     };
@@ -96,7 +109,7 @@ private:
     float RasterScale(const Entry& entry, float scale) const;
     Raster& BestWithoutWaiting(Entry& entry, const Picture& picture, float scale);
     Raster& RasteriseNow(Entry& entry, const Picture& picture, float rasterScale);
-    void PlaceOrder(Entry& entry, const Picture& picture, float rasterScale);
+    void PlaceOrder(Entry& entry, const Picture& picture, float rasterScale, bool readying = false);
     void CollectOrders(Entry& entry);
     Raster& AddRaster(Entry& entry, float rasterScale, Atlas::Bordered bitmap);
     bool IsStale(const CachedImage& cached) const;
@@ -104,16 +117,21 @@ private:
     bool HasTimeToReady() const;
     void SpendTimeReadying(const std::function<void()>& job);
     void DropStaleRasters(Entry& entry);
+    void NoteUploads(Entry& entry);
 
     int _largestTexture;
     float _screenPixels = 0;
     Atlas _atlas;
     Workers* _workers = nullptr;
+    bool _pacesUploads = false;
     std::unordered_map<std::uint64_t, Entry> _pictures;
     std::unordered_map<std::uint64_t, CachedImage> _bitmaps;
     std::uint64_t _frame = 0;
     bool _isCrowded = false;
     /// On readying in this frame, in seconds.
     double _readyingSpent = 0;
+    /// On making bitmaps in this frame, in seconds.
+    double _bitmapsSpent = 0;
     int _rasterisations = 0;
+    int _bitmapsMade = 0;
 };

@@ -24,6 +24,9 @@ int LargestTexture(SDL_Renderer* renderer) {
     return limit > 0 ? std::min(limit, Enough) : Enough;
 }
 
+/// Of a large raster, what one frame uploads: about 2 ms of work on a desktop without a graphics card.
+constexpr int MostPacedPixels = 500'000;
+
 SDL_Rect ToSdl(const PixelRect& rect) {
     return {rect.x, rect.y, rect.width, rect.height};
 }
@@ -31,6 +34,12 @@ SDL_Rect ToSdl(const PixelRect& rect) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : _renderer(renderer), _list(LargestTexture(renderer)) {}
+
+void Renderer::UseWorkers(Workers& workers) {
+    _list.Images().UseWorkers(workers);
+    _list.Images().PaceUploads();
+    _pacesUploads = true;
+}
 
 void Renderer::Prepare(const std::vector<const Scene*>& scenes, const PixelRect& viewport) {
     _list.Clear();
@@ -69,11 +78,27 @@ void Renderer::UpdateTextures() {
             _textures.try_emplace(id, created, SDL_DestroyTexture);
             SDL_SetTextureScaleMode(created, SDL_ScaleModeLinear);
         }
-        for (const Atlas::Upload& upload : std::exchange(page.uploads, {})) {
-            const SDL_Rect slot = ToSdl(upload.slot);
-            SDL_UpdateTexture(_textures.at(id).get(), &slot, upload.bitmap.pixels.data(), slot.w * sizeof(Pixel));
+        SDL_Texture* texture = _textures.at(id).get();
+        if (_pacesUploads && !page.packer) {
+            // The page of one large raster, which nothing shows until it is whole.
+            for (Atlas::Upload& upload : page.uploads)
+                UploadRows(texture, upload, std::max(1, MostPacedPixels / upload.slot.width));
+            std::erase_if(page.uploads,
+                          [](const Atlas::Upload& upload) { return upload.rowsDone == upload.slot.height; });
+            continue;
         }
+        for (Atlas::Upload& upload : std::exchange(page.uploads, {}))
+            UploadRows(texture, upload, upload.slot.height);
     }
+}
+
+void Renderer::UploadRows(SDL_Texture* texture, Atlas::Upload& upload, int rows) {
+    const PixelRect& slot = upload.slot;
+    rows = std::min(rows, slot.height - upload.rowsDone);
+    const SDL_Rect band{slot.x, slot.y + upload.rowsDone, slot.width, rows};
+    const Pixel* first = upload.bitmap.pixels.data() + static_cast<std::size_t>(upload.rowsDone) * slot.width;
+    SDL_UpdateTexture(texture, &band, first, slot.width * sizeof(Pixel));
+    upload.rowsDone += rows;
 }
 
 bool Renderer::IsOpaque(const DrawList::Batch& batch) const {

@@ -13,7 +13,8 @@ public:
     explicit Renderer(SDL_Renderer* renderer);
 
     /// For drawing in real time: large pictures are then rasterised by these, which must outlive the renderer.
-    void UseWorkers(Workers& workers) { _list.Images().UseWorkers(workers); }
+    /// A large raster then reaches its texture over several frames, so that no frame waits long for the upload.
+    void UseWorkers(Workers& workers);
 
     /// Clears the whole output to `barColor`, then draws the scenes in order. Each one's canvas fills `viewport`.
     void Draw(const std::vector<const Scene*>& scenes, const PixelRect& viewport, Color barColor = Black) {
@@ -38,6 +39,8 @@ private:
     using Texture = std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)>;
 
     void UpdateTextures();
+    /// The next `rows` of it, or what is left.
+    static void UploadRows(SDL_Texture* texture, Atlas::Upload& upload, int rows);
     /// Such a batch needs no blending, which saves much when it is a scenery that fills the screen.
     bool IsOpaque(const DrawList::Batch& batch) const;
     void Submit(const DrawList::Batch& batch);
@@ -46,6 +49,7 @@ private:
     DrawList _list;
     /// By atlas page.
     std::map<int, Texture> _textures;
+    bool _pacesUploads = false;
     /// Two triangles for each quad of the longest batch so far.
     std::vector<int> _indices;
 };

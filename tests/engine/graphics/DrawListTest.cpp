@@ -38,6 +38,13 @@ protected:
         workers.Run([held = go.get_future()] { held.wait(); });
     }
 
+    /// As a renderer does with the uploads of large rasters.
+    void TakeLastRows() {
+        for (auto& [id, page] : list.Images().GetAtlas().Pages())
+            if (!page.packer)
+                page.uploads.clear();
+    }
+
     /// Texels for each pixel across the first quad.
     float Sharpness() const {
         const DrawList::Vertex &left = list.Vertices().at(0), &right = list.Vertices().at(1);
@@ -114,6 +121,22 @@ TEST_F(DrawListTest, ADraftStandsInForALargePictureUntilAWorkerHasMadeIt) {
     EXPECT_EQ(list.Images().Rasterisations(), 2);
 }
 
+TEST_F(DrawListTest, ALargeRasterWaitsForItsLastUploadedRowBeforeItIsShown) {
+    Workers workers(1);
+    list.Images().UseWorkers(workers);
+    list.Images().PaceUploads();
+    AddSquare(scene.World());
+    Frames(1, 1500);
+    ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    Frames(3, 1500);
+    EXPECT_LT(Sharpness(), 0.5f);
+
+    TakeLastRows();
+    Frames(1, 1500);
+    EXPECT_GE(Sharpness(), 1.0f);
+    EXPECT_EQ(list.Images().Rasterisations(), 2);
+}
+
 TEST_F(DrawListTest, WhatACoverHidesIsMadeByTheWorkersAndShownSharpWhenItLifts) {
     Workers workers(1);
     std::promise<void> go;
@@ -163,6 +186,33 @@ TEST_F(DrawListTest, WhatIsKeptReadyButNeverShownIsRasterisedAheadOfItsFirstFram
     Frames(1, 1500);
     const int readied = list.Images().Rasterisations();
     EXPECT_EQ(readied, 1);
+
+    page.SetActive(true);
+    Frames(1, 1500);
+    EXPECT_EQ(list.Images().Rasterisations(), readied);
+    EXPECT_GE(Sharpness(), 1.0f);
+}
+
+TEST_F(DrawListTest, WhatIsKeptReadyStaysReadyOnceItsUploadIsOver) {
+    Workers workers(1);
+    list.Images().UseWorkers(workers);
+    list.Images().PaceUploads();
+    // Many hidden pages, each of which is readied only every so many frames.
+    for (int other = 0; other < 20; ++other)
+        scene.World().AddChild(fmt::format("Other{}", other)).KeepReady(true);
+    for (Node* other : scene.World().Children())
+        other->SetActive(false);
+    Node& page = scene.World().AddChild("Page");
+    page.KeepReady(true);
+    page.SetActive(false);
+    AddSquare(page);
+    for (int frame = 0; frame < 60; ++frame) {
+        Frames(1, 1500);
+        ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+        if (frame % 3 == 0)
+            TakeLastRows();
+    }
+    const int readied = list.Images().Rasterisations();
 
     page.SetActive(true);
     Frames(1, 1500);

@@ -1,5 +1,6 @@
 #include "engine/graphics/Renderer.h"
 
+#include "engine/base/Workers.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/platform/Window.h"
 #include "tests/engine/assets/ArtTest.h"
@@ -33,6 +34,33 @@ TEST_F(RendererTest, APieceIsDrawnAtItsPivotEvenOutsideTheViewBox) {
     EXPECT_EQ(shot.At(40, 25), Blue);
     EXPECT_EQ(shot.At(80, 75), Blank);
     EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, ALargeRasterUploadedOverSeveralFramesIsWholeWhenShown) {
+    // Blue at the top and red below.
+    WriteSvg("sky.svg", R"(<rect x="-20" y="-20" width="40" height="20" fill="#0000ff"/>
+                           <rect x="-20" y="0" width="40" height="20" fill="#ff0000"/>)");
+    scene.World().Create<Sprite>("Sky", {}, assets.LoadPicture("sky.svg")).GetNode().SetScale(4);
+    constexpr int Side = 1000;
+    Window large = Window::Offscreen({Side, Side});
+    Renderer paced(large.GetRenderer());
+    Workers workers(1);
+    paced.UseWorkers(workers);
+    for (int frame = 0; frame < 30; ++frame) {
+        scene.Step(1.0 / 60);
+        paced.Prepare({&scene}, {0, 0, Side, Side});
+        ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    }
+    ASSERT_TRUE(std::ranges::any_of(paced.List().Images().GetAtlas().Pages(),
+                                    [](const auto& page) { return !page.second.packer; }));
+    paced.Paint(White);
+    const Bitmap shot = paced.ReadPixels();
+    for (int y = 0; y < Side; y += 3) {
+        if (std::abs(y - Side / 2) <= 2)
+            continue;
+        for (int x = 0; x < Side; x += 7)
+            ASSERT_EQ(shot.At(x, y), y < Side / 2 ? Blue : Red) << x << ", " << y;
+    }
 }
 
 TEST_F(RendererTest, DrawingIsCutToTheViewportAndToClippingNodes) {

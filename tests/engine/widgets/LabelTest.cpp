@@ -1,5 +1,7 @@
 #include "engine/widgets/Label.h"
 
+#include "engine/base/Workers.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "tests/engine/widgets/WidgetTest.h"
@@ -59,6 +61,32 @@ TEST_F(WidgetTest, ALabelTooLongForItsBoxDoesNotFit) {
         button.Face().Create<Label>("Label", Fill(), "Geschenke für alle und jeden", TextStyle{.size = 40});
     EXPECT_FALSE(label.TextFits());
     EXPECT_FALSE(label.Fits());
+}
+
+TEST_F(WidgetTest, AResizedWindowMakesItsLettersAnewOverSeveralFramesAndThenKeepsThem) {
+    canvas.SetSize({750, 750});
+    // Each at a size of its own, so that no two share a letter.
+    for (int row = 0; row < 60; ++row)
+        canvas.Create<Label>(fmt::format("Row{}", row), Centered({0, 354.0f - row * 12}, {740, 12}),
+                             "Pack my box with five dozen liquor jugs, 0123456789", TextStyle{.size = 6 + row * 0.2f});
+    Workers workers(1);
+    DrawList list;
+    list.Images().UseWorkers(workers);
+    const auto bitmapsAfter = [&](int frames, int pixels) {
+        for (int frame = 0; frame < frames; ++frame) {
+            scene.Step(1.0 / 60);
+            list.Clear();
+            list.Add(scene, {0, 0, pixels, pixels});
+        }
+        return list.Images().BitmapsMade();
+    };
+    const int before = bitmapsAfter(2, 540);
+    // The frame of the resize, which looks like the start of a zoom, and the first at rest.
+    const int firstTwo = bitmapsAfter(2, 720) - before;
+    const int all = bitmapsAfter(600, 720) - before;
+    EXPECT_GT(all, before / 2);
+    EXPECT_LT(firstTwo, all / 2);
+    EXPECT_EQ(bitmapsAfter(1, 720) - before, all);
 }
 
 } // namespace

@@ -14,6 +14,8 @@ constexpr float WholePixelSize = 48;
 /// How far a bitmap may be scaled while the text changes size.
 constexpr float MostShrinking = 0.65f;
 constexpr float MostEnlarging = 1.15f;
+/// How far a bitmap may be scaled for the few frames until new letters are made at rest.
+constexpr float MostStandingIn = 0.5f;
 
 float NextHalfOctave(float size) {
     return std::exp2(std::ceil(2 * std::log2(size)) / 2);
@@ -56,11 +58,15 @@ bool TextPainter::Follow(const DrawContext& context, float em, std::uint64_t fra
 
     const float shown = em * context.PixelsPerUnit();
     const float size = std::clamp(shown, SmallestRaster, LargestRaster);
-    if (!reshaped)
-        _rasterSize = std::round(size * GlyphShape::Samples) / GlyphShape::Samples;
-    else if (size < _rasterSize * MostShrinking || size > _rasterSize * MostEnlarging)
+    const float atRest = std::round(size * GlyphShape::Samples) / GlyphShape::Samples;
+    // A resized window makes every text want new letters at once; those that can stretch theirs take turns.
+    const bool canStretch = _rasterSize >= atRest * MostStandingIn && _rasterSize <= atRest / MostStandingIn;
+    const bool mayRemake = !canStretch || context.HasTimeToRemake();
+    if (!reshaped && mayRemake)
+        _rasterSize = atRest;
+    else if (reshaped && mayRemake && (size < _rasterSize * MostShrinking || size > _rasterSize * MostEnlarging))
         _rasterSize = std::round(NextHalfOctave(size));
-    return !reshaped && !moved && size == shown && IsUpright(now);
+    return !reshaped && !moved && size == shown && IsUpright(now) && _rasterSize == atRest;
 }
 
 void TextPainter::DrawLetters(DrawContext& context, Font& font, const TextLayout& layout, float outlineWidth,

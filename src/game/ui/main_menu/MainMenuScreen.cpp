@@ -48,6 +48,8 @@ void MainMenuScreen::OnEnable() {
     Listen<ScreenClosedSignal>(this, &MainMenuScreen::OnScreenClosedSignalReceived);
     // Sent when an evolution has unloaded the old stage, which leaves the menu on show.
     Listen<ReInitEvolutionSubScreenSignal>(this, &MainMenuScreen::ReadyHiddenPages);
+    // Hidden pages hear no change of language themselves, and would ready their old texts.
+    Listen<LocalizationChangedSignal>(this, &MainMenuScreen::ReadyHiddenPages);
     _speedBoostWidgetController->Init();
     _leftSidePanelController->Init();
     _rightSidePanelController->Init();

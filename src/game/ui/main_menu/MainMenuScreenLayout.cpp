@@ -33,6 +33,8 @@ void MainMenuScreen::BuildLayout() {
     Node& screen = GetNode();
     _pageBackdrop =
         &screen.Create<Image>("Backdrop", Fill(), UiPicture(screen, "frames/page"), ImageFit::Cover).GetNode();
+    // Hidden behind the battle page, and shown with every other.
+    _pageBackdrop->KeepReady(true);
     Node& safeArea = screen.Create<SafeAreaHandler>("", Fill()).GetNode();
 
     using enum MainMenuSubScreenType;

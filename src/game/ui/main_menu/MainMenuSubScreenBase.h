@@ -14,8 +14,9 @@ public:
     }
     virtual void Hide() { SetActive(false); }
     /// Sets the hidden page up for the player's stage as it stands, so that the frames before the tap on its tab
-    /// rasterise its pictures and letters, and showing it then finds them ready. Pages whose contents do not change
-    /// with the stage need nothing here.
+    /// rasterise its pictures and letters, and showing it then finds them ready. It fills the page as `Init` does,
+    /// but leaves the save alone. Pages whose contents change neither with the save nor with the language need
+    /// nothing here.
     virtual void ReadyAhead() {}
 
 protected:

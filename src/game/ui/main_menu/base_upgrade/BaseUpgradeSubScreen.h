@@ -13,6 +13,7 @@ private:
     void BuildLayout();
 
     void Init() override;
+    void ReadyAhead() override { Init(); }
     void OnEnable() override;
 
     void InitFoodUpgradeContainer();

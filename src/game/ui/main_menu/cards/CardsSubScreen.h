@@ -21,6 +21,7 @@ private:
     void SpawnCardPages();
 
     void Init() override { Redraw(); }
+    void ReadyAhead() override { Redraw(); }
     void OnEnable() override;
     void OnDisable() override;
 

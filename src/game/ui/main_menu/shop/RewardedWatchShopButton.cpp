@@ -27,18 +27,28 @@ void RewardedWatchShopButton::ReInit() {
     if (_services.dateTimeService.BringBackToNow(Save().lastShopCrystalsRewardTime))
         WriteSave();
 
-    const std::int64_t elapsed = _services.dateTimeService.GetTimeFromInSeconds(Save().lastShopCrystalsRewardTime);
-    if (elapsed < RewardCooldownSeconds) {
+    ReadyAhead();
+    if (_timerLabel->IsActive())
+        _tasksWhileEnabled.Start(RemainingTimeCoroutine(RemainingCooldown()));
+    else if (_loadingLabel->IsActive())
+        _tasksWhileEnabled.Start(CheckAdAvailabilityCoroutine());
+}
+
+void RewardedWatchShopButton::ReadyAhead() {
+    if (RemainingCooldown() > 0) {
         ShowCaption(_timerLabel);
-        _tasksWhileEnabled.Start(RemainingTimeCoroutine(RewardCooldownSeconds - elapsed));
+        UpdateEstimateTime(RemainingCooldown());
     } else if (_services.adsService.IsRewardedAdReady()) {
         ShowCaption(_rewardedWatchedLabel);
         _rewardedWatchedLabel->SetText(
             WithEmoji(Emoji::Video, fmt::format("{}/{}", Save().shopCrystalsRewardWatchedTimes, WatchNeededForReward)));
     } else {
         ShowCaption(_loadingLabel);
-        _tasksWhileEnabled.Start(CheckAdAvailabilityCoroutine());
     }
+}
+
+std::int64_t RewardedWatchShopButton::RemainingCooldown() const {
+    return RewardCooldownSeconds - _services.dateTimeService.GetTimeFromInSeconds(Save().lastShopCrystalsRewardTime);
 }
 
 void RewardedWatchShopButton::GrantCrystals() {

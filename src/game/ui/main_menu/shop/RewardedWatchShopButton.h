@@ -15,12 +15,16 @@ public:
 
     /// Also pays the crystals when they are due.
     void ReInit() override;
+    /// Shows the caption that `ReInit` would, while the page is hidden: it neither pays nor waits.
+    void ReadyAhead();
 
 private:
     void BuildLayout();
     void OnEnable() override;
 
     void GrantCrystals();
+    /// In seconds; not above zero once the crystals can be earned again.
+    std::int64_t RemainingCooldown() const;
     /// The button has one caption at a time, and takes taps only under the ad counter.
     void ShowCaption(const Label* caption);
     Task RemainingTimeCoroutine(std::int64_t remainingSeconds);

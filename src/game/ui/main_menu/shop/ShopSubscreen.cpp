@@ -43,6 +43,11 @@ void ShopSubscreen::OnAdsShopButtonClicked() {
     _services.adsService.ShowRewarded({RewardedAdPlacementType::ShopCrystals, ReportedCount});
 }
 
+void ShopSubscreen::ReadyAhead() {
+    ReInitCoinButtons();
+    _rewardedWatchShopButton->ReadyAhead();
+}
+
 void ShopSubscreen::ReInitCoinButtons() {
     for (CoinsShopButton* pack : _coinsShopButtons)
         pack->ReInit();

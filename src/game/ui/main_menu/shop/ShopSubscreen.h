@@ -13,6 +13,7 @@ public:
 private:
     void BuildLayout();
     void Init() override { ReInitCoinButtons(); }
+    void ReadyAhead() override;
     void OnEnable() override;
 
     void OnCoinsButtonClicked(const CoinsShopButton& pack);

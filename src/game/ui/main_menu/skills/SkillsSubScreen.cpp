@@ -16,6 +16,10 @@ void SkillsSubScreen::Init() {
         WriteSave();
         Fire<UpdateAlertImagesSignal>();
     }
+    ReadyAhead();
+}
+
+void SkillsSubScreen::ReadyAhead() {
     _equippedSkillContainer->Init(_services.content.skills.Find(Save().equippedSkillId));
     if (_skillContainers.empty())
         BuildSkillContainers();

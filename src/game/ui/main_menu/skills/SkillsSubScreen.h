@@ -14,6 +14,7 @@ public:
 private:
     void BuildLayout();
     void Init() override;
+    void ReadyAhead() override;
     void OnEnable() override;
     void BuildSkillContainers();
     void UpdateSkillContainers();
