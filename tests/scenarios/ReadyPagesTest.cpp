@@ -126,7 +126,9 @@ INSTANTIATE_TEST_SUITE_P(Pages, EachPage,
                                          HiddenPage{BaseUpgrade, {"TabBaseUpgrades"}},
                                          HiddenPage{Skills, {"TabBaseUpgrades", "SubTabSkills"}},
                                          HiddenPage{Cards, {"TabBaseUpgrades", "SubTabCards"}},
-                                         HiddenPage{Timeline, {"TabTimeline"}}, HiddenPage{Shop, {"TabShop"}}));
+                                         HiddenPage{Timeline, {"TabTimeline"}}, HiddenPage{Shop, {"TabShop"}}),
+                         // Named after the control that opens the page last.
+                         [](const testing::TestParamInfo<HiddenPage>& info) { return info.param.tabs.back(); });
 
 TEST_F(ReadyPages, TheUnitsFollowAnEvolutionMadeOnTheirNeighbouringPage) {
     Start([](SaveData& save) { save.coins = 1'000'000; });
