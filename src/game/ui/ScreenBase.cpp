@@ -3,6 +3,7 @@
 #include "engine/scene/NodeMotions.h"
 #include "engine/widgets/TouchBlocker.h"
 #include "game/signals/ScreenSignals.h"
+#include "game/ui/kit/PopupFrame.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void ScreenBase::FinishHide(const std::function<void()>& onComplete) {
     GetNode().SetOpacity(1);
     GetNode().SetTakesTouches(true);
     _isCovered = false;
+    RestoreHiddenParts();
     if (_fadeBlocker)
         _fadeBlocker->Destroy();
     if (onComplete)
@@ -55,7 +57,27 @@ void ScreenBase::SetCovered(bool isCovered) {
     Node& node = GetNode();
     _fadeIn.Kill();
     node.SetTakesTouches(!isCovered);
-    node.SetOpacity(0);
-    if (!isCovered)
-        _fadeIn = node.Play(RealTime, FadeTo(node, 1, FadeDuration));
+    node.SetOpacity(1);
+    if (isCovered) {
+        // The dim stays, so that what lies behind stays dimmed from one popup to the next.
+        RestoreHiddenParts();
+        for (Node* part : node.Children())
+            if (part->Name() != PopupDimName) {
+                _hiddenParts.emplace_back(*part, part->Opacity());
+                part->SetOpacity(0);
+            }
+        return;
+    }
+    Motion fadeIn;
+    for (const auto& [part, opacity] : _hiddenParts)
+        if (part)
+            fadeIn.Insert(0, FadeTo(*part, opacity, FadeDuration));
+    _fadeIn = node.Play(RealTime, std::move(fadeIn).OnComplete([this] { _hiddenParts.clear(); }));
+}
+
+void ScreenBase::RestoreHiddenParts() {
+    for (const auto& [part, opacity] : _hiddenParts)
+        if (part)
+            part->SetOpacity(opacity);
+    _hiddenParts.clear();
 }

@@ -16,7 +16,8 @@ public:
     virtual void Hide(bool instant, std::function<void()> onComplete);
     /// The end of every hide, which also cuts one short.
     void FinishHide(const std::function<void()>& onComplete = {});
-    /// A shown popup under another waits unseen and untouched, and fades in again once it is uncovered.
+    /// A shown popup under another waits unseen and untouched but for its dim, and fades in again once it is
+    /// uncovered.
     void SetCovered(bool isCovered);
 
 protected:
@@ -28,6 +29,10 @@ protected:
 private:
     ScreenType _type;
     Weak<Node> _fadeBlocker;
+    /// Puts back the parts that a cover hid, at the opacity they had.
+    void RestoreHiddenParts();
+
     Tween _fadeIn;
     bool _isCovered = false;
+    std::vector<std::pair<Weak<Node>, float>> _hiddenParts;
 };

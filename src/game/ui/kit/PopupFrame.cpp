@@ -4,7 +4,7 @@
 #include "game/ui/kit/LocalizedLabel.h"
 
 PopupFrame AddPopupFrame(Node& screen, Vec2 panelSize, std::string titleKey) {
-    screen.Create<Image>("Dim", Fill(), Theme::Dim).GetNode().Add<TouchBlocker>();
+    screen.Create<Image>(std::string(PopupDimName), Fill(), Theme::Dim).GetNode().Add<TouchBlocker>();
     Node& panel = AddPanel(screen, Centered({0, 0}, panelSize)).GetNode();
     Label& title = AddRibbon(panel, At(Anchor::Top, {0, 4}, {panelSize.x - 228, 84}));
     if (!titleKey.empty())

@@ -2,6 +2,9 @@
 
 #include "game/ui/kit/Buttons.h"
 
+/// The popup's dimmed backdrop, which stays while another popup covers it.
+constexpr std::string_view PopupDimName = "Dim";
+
 /// What every popup has: a dimmed backdrop that swallows touches, and a panel under a ribbon.
 struct PopupFrame {
     /// The ribbon covers its top 50 units.
