@@ -1,8 +1,11 @@
 #include "tests/scenarios/Proofreader.h"
 
+#include "engine/graphics/text/Utf8.h"
 #include "engine/widgets/Label.h"
 
+#include <optional>
 #include <regex>
+#include <set>
 
 namespace {
 
@@ -65,6 +68,54 @@ bool HasLatinWord(const std::string& text) {
     return std::regex_search(std::regex_replace(text, sameInEveryLanguage, ""), word);
 }
 
+struct ShownWord {
+    std::u32string letters;
+    /// The baseline of its last letter; none for a sprite.
+    std::optional<float> line;
+};
+
+/// The text's words as the label lays them out, with a sprite as a word of its own.
+std::vector<ShownWord> ShownWords(const Label& label) {
+    const std::vector<TextLayout::Letter>& letters = label.Layout().letters;
+    std::vector<ShownWord> words(1);
+    std::size_t next = 0;
+    for (std::string_view text = label.Text(); !text.empty();) {
+        if (text.starts_with("<sprite") && text.find('>') != text.npos) {
+            text.remove_prefix(text.find('>') + 1);
+            words.push_back({U"<sprite>", std::nullopt});
+            words.emplace_back();
+            continue;
+        }
+        const char32_t code = TakeCodePoint(text);
+        if (code == U' ' || code == U'\n') {
+            words.emplace_back();
+        } else if (next < letters.size()) {
+            words.back().letters += code;
+            words.back().line = letters[next++].pen.y;
+        }
+    }
+    std::erase_if(words, [](const ShownWord& word) { return word.letters.empty(); });
+    return words;
+}
+
+/// A short Russian preposition, conjunction or не, which belongs with the word after it.
+bool IsLeaningForward(const std::u32string& word) {
+    static const std::set<std::u32string> proclitics{U"а",  U"в",  U"во", U"и",  U"к",  U"ко", U"о",
+                                                     U"об", U"с",  U"со", U"у",  U"до", U"за", U"из",
+                                                     U"на", U"не", U"ни", U"но", U"от", U"по"};
+    return proclitics.contains(word);
+}
+
+/// Whether a line ends on such a word and leaves the word that it belongs with to the next line.
+bool LeavesAShortWordHanging(const Label& label) {
+    const std::vector<ShownWord> words = ShownWords(label);
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i].line && words[i + 1].line && *words[i].line != *words[i + 1].line &&
+            IsLeaningForward(words[i].letters))
+            return true;
+    return false;
+}
+
 } // namespace
 
 std::vector<std::string> Proofread(Playtest& player) {
@@ -85,6 +136,8 @@ std::vector<std::string> Proofread(Playtest& player) {
             fault("is raw");
         if (localization.Language() == "Russian" && HasLatinWord(text->label->Text()))
             fault("is not translated");
+        if (localization.Language() == "Russian" && LeavesAShortWordHanging(*text->label))
+            fault("ends a line on a short word that belongs with the next");
         for (auto earlier = texts.begin(); earlier != text; ++earlier)
             if (Overlap(*text, *earlier))
                 fault("covers " + earlier->Name());

@@ -1,5 +1,7 @@
 #include "engine/assets/AssetFolder.h"
 
+#include "engine/base/Quoted.h"
+
 #include <fmt/format.h>
 
 #include <fstream>
@@ -13,7 +15,7 @@ bool StaysInside(const std::filesystem::path& normal) {
 } // namespace
 
 AssetError::AssetError(std::string_view address, std::string_view problem)
-    : std::runtime_error(fmt::format("{}: {}", address, problem)) {}
+    : std::runtime_error(fmt::format("{}: {}", PlainOrQuoted(address), problem)) {}
 
 AddressParts::AddressParts(std::string_view address) : file(address.substr(0, address.find('#'))) {
     if (file.size() < address.size())
@@ -34,7 +36,7 @@ bool AssetFolder::Exists(std::string_view address) const {
 std::string AssetFolder::Locate(std::string_view address) {
     const auto path = std::filesystem::path(address).lexically_normal();
     if (!StaysInside(path))
-        throw AssetError(fmt::format("\"{}\"", address), "not an address inside the asset folder");
+        throw AssetError(address, "not an address inside the asset folder");
     return path.generic_string();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ClipRigger.h"
+#include "engine/base/Quoted.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -31,7 +32,7 @@ struct Field {
 
     Field operator[](const std::string& key) const {
         if (!Has(key))
-            Fail(fmt::format("\"{}\" is missing", key));
+            Fail(fmt::format("{} is missing", Quoted(key)));
         return {json[key], file, path.empty() ? key : path + '.' + key};
     }
 
@@ -53,7 +54,7 @@ struct Field {
         for (const auto& [known, value] : table)
             if (known == name)
                 return value;
-        Fail(fmt::format("unknown name \"{}\"", name));
+        Fail(fmt::format("unknown name {}", Quoted(name)));
     }
 };
 
@@ -61,7 +62,8 @@ Json Parse(const Assets& assets, std::string_view file) {
     try {
         return Json::parse(assets.ReadText(file));
     } catch (const Json::exception& error) {
-        throw AssetError(file, error.what());
+        // The parser quotes the text around the mistake as it finds it.
+        throw AssetError(file, Quoted(error.what()));
     }
 }
 

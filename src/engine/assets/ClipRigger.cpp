@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/SvgFile.h"
+#include "engine/base/Quoted.h"
 
 #include <fmt/format.h>
 
@@ -30,7 +31,7 @@ public:
             known->second = Add(JointOf(piece.parent.empty() ? "root" : piece.parent), piece.pivot, piece.track);
         }
         if (known->second == Unfinished)
-            throw AssetError(_art.Address(), fmt::format("data-parent: \"{}\" hangs on itself", id));
+            throw AssetError(_art.Address(), fmt::format("data-parent: {} hangs on itself", Quoted(id)));
         return known->second;
     }
 

@@ -1,6 +1,7 @@
 #include "engine/assets/SvgFile.h"
 
 #include "engine/assets/Palette.h"
+#include "engine/base/Quoted.h"
 
 #include <fmt/format.h>
 
@@ -33,13 +34,13 @@ SvgFile::SvgFile(AssetFolder folder, std::string_view address)
             AddElement(opening, std::string_view(_text).substr(opening.begin, tag->end - opening.begin));
     }
     if (!open.empty() && open.back().kind == XmlTag::Kind::Opening)
-        throw AssetError(_address, fmt::format("<{}> is not closed", open.back().name));
+        throw AssetError(_address, fmt::format("<{}> is not closed", PlainOrQuoted(open.back().name)));
 }
 
 const SvgFile::Piece& SvgFile::GetPiece(std::string_view id) const {
     const auto piece = std::ranges::find(_pieces, id, &Piece::id);
     if (piece == _pieces.end())
-        throw AssetError(_address, fmt::format("no piece \"{}\"", id));
+        throw AssetError(_address, fmt::format("no piece {}", Quoted(id)));
     return *piece;
 }
 
@@ -84,7 +85,7 @@ std::vector<float> SvgFile::Numbers(const XmlTag& tag, std::string_view attribut
         at = std::min(text.find_first_not_of(" ,", at), text.size());
         const auto [end, error] = std::from_chars(text.data() + at, text.data() + text.size(), number);
         if (error != std::errc{})
-            throw AssetError(_address, fmt::format("{}=\"{}\": expected {} numbers", attribute, text, count));
+            throw AssetError(_address, fmt::format("{}={}: expected {} numbers", attribute, Quoted(text), count));
         at = end - text.data();
     }
     return numbers;
@@ -117,7 +118,7 @@ std::string SvgFile::Markup(std::string_view piece, OpenFiles& files, int depth)
 std::string SvgFile::Expand(const XmlTag& use, OpenFiles& files, int depth) const {
     const std::string_view href = use.Attribute("href");
     const auto failure = [&](std::string_view problem) {
-        return AssetError(_address, fmt::format("<use href=\"{}\">: {}", href, problem));
+        return AssetError(_address, fmt::format("<use href={}>: {}", Quoted(href), problem));
     };
     const AddressParts target(href);
     const auto palette = ParsePalette(use.Attribute("data-recolor"));

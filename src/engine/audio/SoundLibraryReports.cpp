@@ -1,5 +1,7 @@
 #include "engine/audio/SoundLibraryReports.h"
 
+#include "engine/base/Quoted.h"
+
 #include <algorithm>
 #include <cstdarg>
 #include <cstdio>
@@ -31,7 +33,8 @@ Listeners& Everyone() {
     std::vsnprintf(text.data(), text.size() + 1, format, arguments);
     va_end(arguments);
 
-    std::string report = fmt::format("The sound library, in {}: {}", function, text);
+    // The text may name a device or a file from the player's own sound setup.
+    std::string report = fmt::format("The sound library, in {}: {}", PlainOrQuoted(function), Quoted(text));
     if (error)
         report += fmt::format(" ({})", snd_strerror(error));
     const std::lock_guard lock(Everyone().mutex);

@@ -1,5 +1,6 @@
 #include "engine/platform/TextsFile.h"
 
+#include "engine/base/Quoted.h"
 #include "engine/platform/Database.h"
 
 #include <fcntl.h>
@@ -8,21 +9,28 @@
 
 namespace {
 
+/// The library's own errors would name the paths as they are, and the player names the data folder.
+void ThrowIf(std::error_code error, std::string_view action, const std::filesystem::path& path) {
+    if (error)
+        throw std::system_error(error, fmt::format("Cannot {} {}", action, PlainOrQuoted(path.string())));
+}
+
 void SyncToDisk(const std::filesystem::path& path, int flags) {
     const int descriptor = open(path.c_str(), flags | O_CLOEXEC);
     const bool synced = descriptor >= 0 && fsync(descriptor) == 0;
     const int error = errno;
     if (descriptor >= 0)
         close(descriptor);
-    if (!synced)
-        throw std::system_error(error, std::generic_category(), "Cannot write " + path.string());
+    ThrowIf(synced ? std::error_code() : std::error_code(error, std::generic_category()), "write", path);
 }
 
 } // namespace
 
 void WriteTextsFile(const std::filesystem::path& file, const KeptTexts& kept) {
     const std::filesystem::path draft = file.string() + ".new";
-    std::filesystem::remove(draft);
+    std::error_code error;
+    std::filesystem::remove(draft, error);
+    ThrowIf(error, "remove", draft);
     {
         Database database(draft);
         // The file is made whole and then put in place, so it needs no journal of its own.
@@ -35,7 +43,8 @@ void WriteTextsFile(const std::filesystem::path& file, const KeptTexts& kept) {
         });
     }
     SyncToDisk(draft, O_RDONLY);
-    std::filesystem::rename(draft, file);
+    std::filesystem::rename(draft, file, error);
+    ThrowIf(error, "put in place", file);
     SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY);
 }
 
@@ -52,6 +61,8 @@ KeptTexts ReadTextsFile(const std::filesystem::path& file) {
 }
 
 void RemoveTextsFile(const std::filesystem::path& file) {
-    std::filesystem::remove(file);
+    std::error_code error;
+    std::filesystem::remove(file, error);
+    ThrowIf(error, "remove", file);
     SyncToDisk(file.parent_path(), O_RDONLY | O_DIRECTORY);
 }

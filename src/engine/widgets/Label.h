@@ -29,12 +29,12 @@ public:
     bool TextFits() const { return Layout().fits; }
     /// What the text covers as it is shown, in the node's space.
     Rect TextRect() const;
+    /// Where each letter of the text stands, and on which line.
+    const TextLayout& Layout() const;
 
     void Draw(DrawContext& context) override;
 
 private:
-    const TextLayout& Layout() const;
-
     std::string _text;
     TextStyle _style;
     mutable std::optional<TextLayout> _layout;

@@ -61,6 +61,7 @@ TEST_F(AssetsTest, ABrokenPictureIsNamed) {
         {R"(<g id="b"/>)", R"(no piece "a")"},
         {R"(<g id="a" data-pivot="1"/>)", "data-pivot"},
         {R"(<g id="a"><use href="gone.svg"/></g>)", "gone.svg: no such file"},
+        {"<g id=\"a\"><use href=\"gone\x1b[2J\u202e.svg\"/></g>", R"("gone\u001b[2J\u202e.svg": no such file)"},
         {R"(<g id="a"><use href="../../up.svg"/></g>)", "not an address inside"},
         {R"(<g id="a"><use href="bad.svg#a"/></g>)", "uses itself"},
         {R"(<g id="a"><use href="x.svg" data-recolor="red:blue"/></g>)", "data-recolor"},

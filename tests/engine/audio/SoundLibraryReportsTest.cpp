@@ -27,6 +27,7 @@ TEST(SoundLibraryReportsTest, PassWhatTheLibrarySaysToEveryLog) {
     std::thread([] {
         snd_lib_error(__FILE__, __LINE__, "snd_open", 0, "Unknown device %s at %d", "default", 3);
         snd_lib_error(__FILE__, __LINE__, "snd_read", -ENOENT, "No %s", "card");
+        snd_lib_error(__FILE__, __LINE__, "snd_config", 0, "Cannot open %s", "evil\x1b[2J\n12:00:00.000 error: forged");
     }).join();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 
@@ -34,8 +35,10 @@ TEST(SoundLibraryReportsTest, PassWhatTheLibrarySaysToEveryLog) {
         listener->reports.WriteTo(listener->log);
         listener->reports.WriteTo(listener->log);
         EXPECT_THAT(listener->lines,
-                    ElementsAre("The sound library, in snd_open: Unknown device default at 3",
-                                "The sound library, in snd_read: No card (No such file or directory)"));
+                    ElementsAre("The sound library, in snd_open: \"Unknown device default at 3\"",
+                                "The sound library, in snd_read: \"No card\" (No such file or directory)",
+                                "The sound library, in snd_config: "
+                                "\"Cannot open evil\\u001b[2J\\n12:00:00.000 error: forged\""));
     }
 }
 

@@ -51,10 +51,13 @@ TEST_F(ContentTest, AMistakeIsReportedWithItsFileAndField) {
 TEST_F(ContentTest, AnAddressMustNameAFile) {
     content.cards.cardsData[0].iconLink = "art/none.svg";
     content.links.levelsLinks[0] = "";
+    content.cards.cardsData[1].iconLink = "art/\x1b[2J\n12:00:00.000 error: \u202e.svg";
     CheckAddresses(content, assets, report);
     EXPECT_THAT(report.Problems(),
                 IsSupersetOf({"data/cards.json: cardsData[0].iconLink: there is no file \"art/none.svg\"",
-                              "data/resource_links.json: levelsLinks[0]: there is no file \"\""}));
+                              "data/resource_links.json: levelsLinks[0]: there is no file \"\"",
+                              "data/cards.json: cardsData[1].iconLink: there is no file "
+                              R"("art/\u001b[2J\n12:00:00.000 error: \u202e.svg")"}));
 }
 
 TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {

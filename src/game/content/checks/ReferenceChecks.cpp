@@ -1,5 +1,6 @@
 #include "engine/assets/AssetFolder.h"
 #include "engine/assets/Localization.h"
+#include "engine/base/Quoted.h"
 #include "game/content/Content.h"
 #include "game/content/DataFiles.h"
 #include "game/content/checks/ContentChecks.h"
@@ -100,7 +101,7 @@ struct ReferenceWalk {
 void CheckAddresses(const Content& content, const AssetFolder& assets, ContentReport& report) {
     const auto exists = [&](Place place, std::string_view field, const std::string& address) {
         if (!assets.Exists(address))
-            place.Report(field, fmt::format("there is no file \"{}\"", address));
+            place.Report(field, fmt::format("there is no file {}", Quoted(address)));
     };
     ReferenceWalk{.address = exists}.Walk(content, report);
 }
@@ -110,7 +111,7 @@ void CheckTexts(const Content& content, const Localization& localization, const 
     if (const auto english = tables.find(Localization::FallbackLanguage); english != tables.end()) {
         const auto exists = [&](Place place, std::string_view field, const std::string& key) {
             if (!english->second.contains(key))
-                place.Report(field, fmt::format("there is no text \"{}\"", key));
+                place.Report(field, fmt::format("there is no text {}", Quoted(key)));
         };
         ReferenceWalk{.textKey = exists}.Walk(content, report);
     }
