@@ -1,6 +1,7 @@
 #include "benchmarks/budgets/DrawnPlay.h"
 #include "benchmarks/budgets/Measurements.h"
 #include "benchmarks/budgets/Report.h"
+#include "engine/widgets/Button.h"
 #include "game/battle/level/LevelViewController.h"
 #include "game/signals/AdsSignals.h"
 #include "game/signals/BattleSignals.h"
@@ -10,6 +11,7 @@
 #include "game/ui/main_menu/MainMenuScreen.h"
 #include "tools/playtest/SaveEdits.h"
 
+#include <set>
 #include <span>
 
 namespace {
@@ -21,11 +23,12 @@ constexpr glm::ivec2 LargerWindow{720, 1280};
 
 /// The tabs that a player taps to see every page, each page reached first by one of the ways a player goes. The tour
 /// takes the two ways by turns from stage to stage.
-constexpr std::array<std::string_view, 8> OneWay{"TabBaseUpgrades", "SubTabSkills", "SubTabCards", "TabUpgrades",
-                                                 "SubTabEvolution", "TabTimeline",  "TabShop",     "TabBattle"};
-constexpr std::array<std::string_view, 9> OtherWay{"TabUpgrades",     "SubTabEvolution", "SubTabUpgrades",
-                                                   "TabBaseUpgrades", "SubTabCards",     "SubTabSkills",
-                                                   "TabShop",         "TabTimeline",     "TabBattle"};
+constexpr std::array<std::string_view, 9> OneWay{"TabBaseUpgrades",   "SubTabSkills", "SubTabCards",
+                                                 "SubTabBaseUpgrade", "TabUpgrades",  "SubTabEvolution",
+                                                 "TabTimeline",       "TabShop",      "TabBattle"};
+constexpr std::array<std::string_view, 10> OtherWay{
+    "TabUpgrades",  "SubTabEvolution",   "SubTabUpgrades", "TabBaseUpgrades", "SubTabCards",
+    "SubTabSkills", "SubTabBaseUpgrade", "TabShop",        "TabTimeline",     "TabBattle"};
 constexpr std::array<std::span<const std::string_view>, 2> PagesInTurn{OneWay, OtherWay};
 
 /// The popups that the game brings up by itself, when their time comes; the others each have a button.
@@ -67,6 +70,7 @@ public:
             }
             Fight();
         }
+        ExpectEveryTabTapped(_ui.MainMenu().GetNode());
         return std::move(_legs);
     }
 
@@ -165,8 +169,19 @@ private:
         _player.Wait(1);
     }
 
+    /// Each tab and sub-tab of the menu, shown or not, must have been tapped.
+    void ExpectEveryTabTapped(const Node& node) const {
+        const std::string& name = node.Name();
+        const bool tab = name.starts_with("Tab") || name.starts_with("SubTab");
+        if (tab && node.Find<Button>() && !_tapped.contains(name))
+            throw std::runtime_error(fmt::format("The tour never taps {}", name));
+        for (const Node* child : node.Children())
+            ExpectEveryTabTapped(*child);
+    }
+
     /// Through the hit test, which must find the control and nothing above it.
     void Tap(std::string_view name) {
+        _tapped.emplace(name);
         const Playtest::Hit hit = _player.Tap(name);
         if (!hit || hit->find(name.substr(name.rfind('/') + 1)) == std::string::npos)
             throw std::runtime_error(fmt::format("A tap on {} went to {}", name, hit.value_or("nothing")));
@@ -230,6 +245,7 @@ private:
     UIService& _ui = _game.uiService;
     SaveData& _save = _game.sharedData.SaveData;
     std::vector<Leg> _legs;
+    std::set<std::string, std::less<>> _tapped;
     Subscription _timing;
 };
 
