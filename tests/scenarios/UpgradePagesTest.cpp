@@ -17,6 +17,14 @@ protected:
         Tap("TabUpgrades");
         Tap("SubTabEvolution");
     }
+    /// Switches to each language in turn and expects the label to read as given.
+    void ExpectInEachLanguage(const char* label, std::initializer_list<std::pair<const char*, const char*>> cases) {
+        for (const auto& [language, text] : cases) {
+            Game().localization.SetLanguage(language);
+            Fire<LocalizationChangedSignal>();
+            EXPECT_EQ(Player().Text(label), text) << language;
+        }
+    }
 };
 
 TEST_F(UpgradePages, UnitsAreBoughtInAnyOrderDownToTheLastCoin) {
@@ -136,25 +144,16 @@ TEST_F(UpgradePages, BaseUpgradesStopWithTheCoins) {
 TEST_F(UpgradePages, TheFoodRateHasTheDecimalMarkOfTheLanguage) {
     Start();
     Tap("TabBaseUpgrades");
-    const std::pair<const char*, const char*> cases[] = {
-        {"German", "0,45/s"}, {"Russian", "0,45/с"}, {"English", "0.45/s"}};
-    for (const auto& [language, text] : cases) {
-        Game().localization.SetLanguage(language);
-        Fire<LocalizationChangedSignal>();
-        EXPECT_EQ(Player().Text("FoodUpgradeContainer/ProfitLabel"), text) << language;
-    }
+    ExpectInEachLanguage("FoodUpgradeContainer/ProfitLabel",
+                         {{"German", "0,45/s"}, {"Russian", "0,45/с"}, {"English", "0.45/s"}});
 }
 
 TEST_F(UpgradePages, TheDifficultyHasTheDecimalMarkOfTheLanguage) {
     Start([](SaveData& save) { SetStage(save, 11); });
     OpenEvolution();
-    const std::pair<const char*, const char*> cases[] = {
-        {"German", "Schwierigkeit x 1,1"}, {"French", "Difficulté x 1,1"}, {"English", "Difficulty x 1.1"}};
-    for (const auto& [language, text] : cases) {
-        Game().localization.SetLanguage(language);
-        Fire<LocalizationChangedSignal>();
-        EXPECT_EQ(Player().Text("DifficultyLabel"), text) << language;
-    }
+    ExpectInEachLanguage(
+        "DifficultyLabel",
+        {{"German", "Schwierigkeit x 1,1"}, {"French", "Difficulté x 1,1"}, {"English", "Difficulty x 1.1"}});
 }
 
 } // namespace
