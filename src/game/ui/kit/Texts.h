@@ -21,8 +21,17 @@ std::string WithEmoji(std::string_view emoji, const Amount& amount) {
     return fmt::format("{} {}", emoji, amount);
 }
 
-/// "04m59s". The minutes are not folded into hours.
+/// A countdown of whole seconds as the language writes it compactly, as "04m59s" in English and "04:59" in German.
+/// The minutes are not folded into hours.
 inline std::string MinutesAndSeconds(const Localization& localization, std::int64_t seconds) {
-    return fmt::format("{:02}{}{:02}{}", seconds / 60, localization.Localize("minutes_count"), seconds % 60,
-                       localization.Localize("seconds2_count"));
+    return localization.Localize("timer.minutes_seconds", fmt::format("{:02}", seconds / 60),
+                                 fmt::format("{:02}", seconds % 60));
+}
+
+inline constexpr int SecondsInHour = 3600;
+
+/// A countdown of whole seconds, the seconds left out, as "11h59m" in English.
+inline std::string HoursAndMinutes(const Localization& localization, std::int64_t seconds) {
+    return localization.Localize("timer.hours_minutes", fmt::format("{:02}", seconds / SecondsInHour),
+                                 fmt::format("{:02}", seconds % SecondsInHour / 60));
 }

@@ -86,8 +86,6 @@ Task RewardedWatchShopButton::CheckAdAvailabilityCoroutine() {
 }
 
 void RewardedWatchShopButton::UpdateEstimateTime(std::int64_t seconds) {
-    constexpr int Hour = 3600;
-    _timerLabel->SetText(seconds < Hour ? MinutesAndSeconds(_services.localization, seconds)
-                                        : fmt::format("{:02}{}{:02}{}", seconds / Hour, Localize("hours_count"),
-                                                      seconds % Hour / 60, Localize("minutes_count")));
+    _timerLabel->SetText(seconds < SecondsInHour ? MinutesAndSeconds(_services.localization, seconds)
+                                                 : HoursAndMinutes(_services.localization, seconds));
 }
