@@ -2,10 +2,10 @@
 
 #include "engine/graphics/text/Utf8.h"
 #include "engine/widgets/Label.h"
+#include "game/content/checks/RussianWords.h"
 
 #include <optional>
 #include <regex>
-#include <set>
 
 namespace {
 
@@ -98,20 +98,12 @@ std::vector<ShownWord> ShownWords(const Label& label) {
     return words;
 }
 
-/// A short Russian preposition, conjunction or не, which belongs with the word after it.
-bool IsLeaningForward(const std::u32string& word) {
-    static const std::set<std::u32string> proclitics{U"а",  U"в",  U"во", U"и",  U"к",  U"ко", U"о",
-                                                     U"об", U"с",  U"со", U"у",  U"до", U"за", U"из",
-                                                     U"на", U"не", U"ни", U"но", U"от", U"по"};
-    return proclitics.contains(word);
-}
-
 /// Whether a line ends on such a word and leaves the word that it belongs with to the next line.
 bool LeavesAShortWordHanging(const Label& label) {
     const std::vector<ShownWord> words = ShownWords(label);
     for (std::size_t i = 0; i + 1 < words.size(); ++i)
         if (words[i].line && words[i + 1].line && *words[i].line != *words[i + 1].line &&
-            IsLeaningForward(words[i].letters))
+            LeansOnTheNextWord(words[i].letters))
             return true;
     return false;
 }

@@ -6,5 +6,5 @@
 /// another of the same screen, or shows a key or an unfilled argument.
 ///
 /// In Russian it also finds words in Latin letters, which are hard-coded or left over from the language before, and a
-/// line that ends on a short word, as и or на, that belongs with the word after it.
+/// line that ends on a short word, as и, на or без, that belongs with the word after it.
 std::vector<std::string> Proofread(Playtest& player);

@@ -95,6 +95,18 @@ TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
                                      "text/Portuguese.txt: is missing"));
 }
 
+TEST_F(ContentTest, ARussianPrepositionOfThreeLettersKeepsWithTheNumberToo) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "English.txt") << "a = 5\nb = {0}%\nc = 5";
+    std::ofstream(folder.Path() / "Russian.txt") << "a = Без 3 бойцов\nb = для {0}%\nc = Для\u00A03 бойцов, три 5";
+    const Localization texts(folder.Path());
+
+    CheckTranslations(texts, Font(), report);
+    EXPECT_THAT(report.Problems(), IsSupersetOf({"text/Russian.txt: a: parts a short word from the number after it",
+                                                 "text/Russian.txt: b: parts a short word from the number after it"}));
+    EXPECT_THAT(report.Problems(), Not(Contains(StartsWith("text/Russian.txt: c:"))));
+}
+
 /// Times, addresses, dates, versions and groups of thousands have marks of their own.
 TEST_F(ContentTest, ATranslationMayWriteTimesAddressesAndLargeNumbers) {
     const TemporaryFolder folder;

@@ -4,6 +4,7 @@
 #include "engine/graphics/text/Utf8.h"
 #include "game/content/LanguageType.h"
 #include "game/content/checks/ContentChecks.h"
+#include "game/content/checks/RussianWords.h"
 
 #include <algorithm>
 #include <set>
@@ -75,12 +76,13 @@ bool IsLetter(char32_t code) {
     return (code >= U'a' && code <= U'z') || (code >= U'A' && code <= U'Z') || (code >= U'\u0400' && code <= U'\u04FF');
 }
 
-/// A word of one or two letters, as "на" in "на 5%", that ends just before `end`.
+/// A word of one or two letters, as "на" in "на 5%", or another that leans on the next, as "без", that ends just
+/// before `end`.
 bool EndsInShortWord(std::u32string_view codes, std::size_t end) {
     std::size_t start = end;
     while (start > 0 && IsLetter(codes[start - 1]))
         --start;
-    return end - start >= 1 && end - start <= 2;
+    return (end - start >= 1 && end - start <= 2) || LeansOnTheNextWord(codes.substr(start, end - start));
 }
 
 std::u32string CodePoints(std::string_view text) {
