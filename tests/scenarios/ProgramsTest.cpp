@@ -54,6 +54,23 @@ TEST(ProgramsTest, BadSurroundingsAreNamed) {
     }
 }
 
+TEST(ProgramsTest, TheGamePrintsItsWarningsAndKeepsItsWholeLogInTheDataFolder) {
+    // Until the first frame is shown, and then as the system would end it.
+    constexpr const char* Play =
+        "{{ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none epochlane --data-dir data {} 2>printed & game=$!; "
+        "timeout 30 sh -c 'until grep -qs \"first frame\" data/epochlane.log; do sleep 0.1; done'; "
+        "kill $game; wait $game; cat printed; echo ==; cat data/epochlane.log; }}";
+    using Printed = testing::Matcher<const std::string&>;
+    for (const auto& [flags, printed] : {std::pair<const char*, Printed>{"", testing::IsEmpty()},
+                                         {"--verbose", HasSubstr("Loaded save data version")}}) {
+        const Outcome outcome = RunCommandLine(fmt::format(Play, flags));
+        const std::size_t split = outcome.output.find("==\n");
+        ASSERT_NE(split, std::string::npos);
+        EXPECT_THAT(outcome.output.substr(0, split), printed) << flags;
+        EXPECT_THAT(outcome.output.substr(split), HasSubstr("info: Loaded save data version")) << flags;
+    }
+}
+
 TEST(ProgramsTest, PlaytestAnswersEachCommandAndStopsAtAnError) {
     const Outcome outcome = RunCommandLine(R"(printf 'wait 1\n\n# note\nstored None\nfly\nwait 1\n' | playtest)");
     EXPECT_EQ(outcome.output, "{}\n{\"text\":null}\n{\"error\":\"There is no command fly\"}\n");

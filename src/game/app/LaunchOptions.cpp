@@ -47,7 +47,7 @@ std::optional<int> LaunchOptions::Parse(int argc, const char* const* argv, const
             "--size", [this](const std::string& text) { size = ParseSize(text); }, "The window's size, as in 540x960")
         ->type_name("WxH");
     parser.add_flag("--cheats", cheats, "Turn on the developer keys and the cheats screen");
-    parser.add_flag("--verbose", verbose, "Print the log's debug lines too, such as what the sound library says");
+    parser.add_flag("--verbose", verbose, "Print the whole log, not only its warnings and errors");
     parser.set_version_flag("--version", "Epoch Lane " GAME_VERSION);
     if (addFlags)
         addFlags(parser);
