@@ -44,6 +44,13 @@ TEST(ProgramsTest, BadSurroundingsAreNamed) {
         {"mkdir data && flock data epochlane --data-dir data", "already running"},
         {"playtest --clock noon", "noon"},
         {"playtest nowhere.txt", "nowhere.txt"},
+        {"epochlane --size 100x100", "100x100 is not WxH from 180x240 to 8192x8192"},
+        // What was typed is quoted, so that it can neither steer the terminal nor forge a line.
+        {R"-(epochlane --size "$(printf '4\033[31mx5')")-", R"("4\u001b[31mx5")"},
+        {R"-(epochlane --settings "$(printf 'no\nwhere')")-", R"("no\nwhere")"},
+        {R"-(epochlane "$(printf -- '--fly\342\200\256')")-", R"("--fly\u202e")"},
+        {R"-(playtest --clock "$(printf 'noon\033[2J')")-", R"("noon\u001b[2J")"},
+        {R"-(playtest --save "$(printf 'no\nwhere')")-", R"("no\nwhere")"},
     };
     for (const auto& [command, named] : cases) {
         const Outcome outcome = RunCommandLine(fmt::format("{} 2>&1 </dev/null", command));
