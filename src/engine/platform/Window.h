@@ -12,7 +12,8 @@ struct SDL_Window;
 /// A window with an SDL renderer, on the display or, as its twin, in memory. Opening one throws when it fails.
 class Window {
 public:
-    /// Of a window on the display, in points. The smallest keeps every page's controls apart.
+    /// Of a window on the display, in points: the player cannot shrink it below the smallest, and no size asked for
+    /// may lie outside them.
     static constexpr glm::ivec2 SmallestSize{180, 240};
     static constexpr glm::ivec2 LargestSize{8192, 8192};
 
