@@ -52,8 +52,10 @@ leave_root() {
     uid=$(stat -c %u "$root")
     owner=$(id -nu "$uid" 2>/dev/null) || owner=
     ((EUID == 0 && uid != 0)) && [[ ${SUDO_USER:-$owner} == "$owner" ]] || return 0
-    # A change of user forgets the folder in which the user's sound server listens.
-    local keep=(JOBS="${JOBS:-}" XDG_RUNTIME_DIR="/run/user/$uid")
+    # A change of user forgets the folder in which the user's sound server listens. Where the user has none, the
+    # sound library would complain of a folder named that is not there: it finds that there is no server without one.
+    local keep=(-u XDG_RUNTIME_DIR JOBS="${JOBS:-}")
+    [[ ! -d /run/user/$uid ]] || keep+=(XDG_RUNTIME_DIR="/run/user/$uid")
     [[ -z $owner ]] || exec runuser -u "$owner" -- env "${keep[@]}" bash "$0" "$@"
 
     # A folder mounted into a container belongs to a user id that has no name there, and so no home either.

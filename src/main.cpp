@@ -10,7 +10,7 @@ namespace {
 void Play(const LaunchOptions& options) {
     const auto assets = options.FindAssets();
     DesktopPlatform platform({"Epoch Lane", "epochlane", options.dataFolder, options.size,
-                              options.verbose ? LogLevel::Debug : LogLevel::Info});
+                              options.verbose ? LogLevel::Debug : LogLevel::Warning});
     Window& window = platform.GetWindow();
     window.SetIcon(assets / "art/ui/app_icon.svg");
 

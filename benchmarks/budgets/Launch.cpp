@@ -17,7 +17,8 @@ Launch Start(std::vector<std::string> command) {
 }
 
 Launch LaunchGame(const TemporaryFolder& data) {
-    return Start({PROGRAMS_DIR "/epochlane", "--size", "540x960", "--data-dir", data.Path()});
+    // The line that it waits for is printed only with the whole log.
+    return Start({PROGRAMS_DIR "/epochlane", "--verbose", "--size", "540x960", "--data-dir", data.Path()});
 }
 
 void NoteLaunch(const Report& report, std::string_view what, const Launch& launch) {

@@ -180,4 +180,13 @@ TEST_F(BalanceSyncTest, WithoutSettingsEveryTapLogsWhatIsMissing) {
     EXPECT_THAT(Player().Errors(), Contains(HasSubstr("downloadUnitsId")));
 }
 
+TEST_F(BalanceSyncTest, WhatIsMissingIsSaidOfTheSettingsFileThatWasGiven) {
+    expectsErrors = true;
+    UseSettings(R"({"balance": {"baseAddress": "https://sheets.example"}})", "designers.json");
+    Start();
+    Player().Press(Key::C);
+    Tap("DownloadBalanceButton");
+    EXPECT_THAT(Player().Errors(), ElementsAre(HasSubstr("designers.json lacks balance.downloadUnitsId")));
+}
+
 } // namespace

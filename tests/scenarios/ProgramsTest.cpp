@@ -44,6 +44,13 @@ TEST(ProgramsTest, BadSurroundingsAreNamed) {
         {"mkdir data && flock data epochlane --data-dir data", "already running"},
         {"playtest --clock noon", "noon"},
         {"playtest nowhere.txt", "nowhere.txt"},
+        {"epochlane --size 100x100", "100x100 is not WxH from 180x240 to 8192x8192"},
+        // What was typed is quoted, so that it can neither steer the terminal nor forge a line.
+        {R"-(epochlane --size "$(printf '4\033[31mx5')")-", R"("4\u001b[31mx5")"},
+        {R"-(epochlane --settings "$(printf 'no\nwhere')")-", R"("no\nwhere")"},
+        {R"-(epochlane "$(printf -- '--fly\342\200\256')")-", R"("--fly\u202e")"},
+        {R"-(playtest --clock "$(printf 'noon\033[2J')")-", R"("noon\u001b[2J")"},
+        {R"-(playtest --save "$(printf 'no\nwhere')")-", R"("no\nwhere")"},
     };
     for (const auto& [command, named] : cases) {
         const Outcome outcome = RunCommandLine(fmt::format("{} 2>&1 </dev/null", command));
@@ -51,6 +58,23 @@ TEST(ProgramsTest, BadSurroundingsAreNamed) {
         EXPECT_THAT(outcome.output, HasSubstr(named));
         EXPECT_LE(std::ranges::count(outcome.output, '\n'), 2) << outcome.output;
         EXPECT_EQ(outcome.output.find('\x1b'), std::string::npos) << outcome.output;
+    }
+}
+
+TEST(ProgramsTest, TheGamePrintsItsWarningsAndKeepsItsWholeLogInTheDataFolder) {
+    // Until the first frame is shown, and then as the system would end it.
+    constexpr const char* Play =
+        "{{ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=none epochlane --data-dir data {} 2>printed & game=$!; "
+        "timeout 30 sh -c 'until grep -qs \"first frame\" data/epochlane.log; do sleep 0.1; done'; "
+        "kill $game; wait $game; cat printed; echo ==; cat data/epochlane.log; }}";
+    using Printed = testing::Matcher<const std::string&>;
+    for (const auto& [flags, printed] : {std::pair<const char*, Printed>{"", testing::IsEmpty()},
+                                         {"--verbose", HasSubstr("Loaded save data version")}}) {
+        const Outcome outcome = RunCommandLine(fmt::format(Play, flags));
+        const std::size_t split = outcome.output.find("==\n");
+        ASSERT_NE(split, std::string::npos);
+        EXPECT_THAT(outcome.output.substr(0, split), printed) << flags;
+        EXPECT_THAT(outcome.output.substr(split), HasSubstr("info: Loaded save data version")) << flags;
     }
 }
 

@@ -74,6 +74,12 @@ struct HiddenPage {
     std::vector<const char*> tabs;
 };
 
+// The tabs, where a test's listing would show its bytes.
+void PrintTo(const HiddenPage& hidden, std::ostream* out) {
+    for (const char* tab : hidden.tabs)
+        *out << (tab == hidden.tabs.front() ? "" : " ") << tab;
+}
+
 class ReadyPages : public Scenario {
 protected:
     const Node& PageNode(MainMenuSubScreenType page) { return Game().uiService.MainMenu().Page(page).GetNode(); }
@@ -108,9 +114,12 @@ protected:
 class EachPage : public ReadyPages, public testing::WithParamInterface<HiddenPage> {};
 
 TEST_P(EachPage, IsSetForTheStageBeforeItsTabIsTapped) {
-    if (GetParam().page == Shop)
-        GTEST_SKIP() << "Its ad comes ready after the menu has readied it, and only the shown page asks again";
     Start([](SaveData& save) { SetStage(save, 6); });
+    // The ad comes ready a few frames after the first menu has readied its pages, and only a shown page asks again.
+    // The menu that a battle leaves for readies them with the ad ready.
+    ASSERT_TRUE(Player().WaitUntil([&] { return Game().adsService.IsRewardedAdReady(); }));
+    StartBattle();
+    QuitBattle();
     ExpectReady(GetParam());
 }
 

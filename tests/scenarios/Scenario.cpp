@@ -21,8 +21,8 @@ void Scenario::Start(const SaveEdit& edit) {
     });
 }
 
-void Scenario::UseSettings(std::string_view json) {
-    options.launch.settingsFile = _settingsFolder.emplace().Path() / "settings.json";
+void Scenario::UseSettings(std::string_view json, const char* name) {
+    options.launch.settingsFile = _settingsFolder.emplace().Path() / name;
     std::ofstream(options.launch.settingsFile) << json;
 }
 

@@ -16,8 +16,8 @@ protected:
     void StartNew(const SaveEdit& edit = {});
     /// The same for a player who has every tab, is past the lessons, and has no popup due.
     void Start(const SaveEdit& edit = {});
-    /// Gives the next start a `settings.json`.
-    void UseSettings(std::string_view json);
+    /// Gives the next start a settings file, as --settings does.
+    void UseSettings(std::string_view json, const char* name = "settings.json");
 
     Playtest& Player() { return *_playtest; }
     SceneInstaller& Game() { return _playtest->Game(); }

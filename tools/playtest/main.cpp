@@ -18,14 +18,14 @@ std::int64_t ParseClock(const std::string& text) {
     std::tm time{};
     const char* end = strptime(text.c_str(), "%Y-%m-%dT%H:%M:%S", &time);
     if (!end || *end != '\0')
-        throw CLI::ValidationError("--clock", text + " is not a time like 2027-01-05T12:00:00");
+        throw CLI::ValidationError("--clock", PlainOrQuoted(text) + " is not a time like 2027-01-05T12:00:00");
     return timegm(&time);
 }
 
 std::string ReadSave(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file || std::filesystem::is_directory(path))
-        throw CLI::ValidationError("--save", "cannot read " + path);
+        throw CLI::ValidationError("--save", "cannot read " + PlainOrQuoted(path));
     return {std::istreambuf_iterator<char>(file), {}};
 }
 

@@ -94,3 +94,12 @@ std::string PlainOrQuoted(std::string_view name, std::size_t longest) {
         return std::string(name);
     return Quoted(name, longest);
 }
+
+bool IsHarmless(std::string_view text) {
+    for (std::size_t at = 0, length = 0; at < text.size(); at += length) {
+        length = SequenceLength(text.substr(at));
+        if (length == 0 || MustEscape(CodePoint(text.substr(at, length))))
+            return false;
+    }
+    return true;
+}

@@ -12,3 +12,7 @@ std::string Quoted(std::string_view text, std::size_t longest = 200);
 
 /// A name such as a key or a file's path as it is, if it holds nothing but letters, digits and "_-./"; else `Quoted`.
 std::string PlainOrQuoted(std::string_view name, std::size_t longest = 200);
+
+/// Whether the text can go to a terminal as it is: UTF-8 without a control character, a line break or a mark that
+/// reorders text. `Quoted` never gives any of these but for its quotes and backslashes.
+bool IsHarmless(std::string_view text);

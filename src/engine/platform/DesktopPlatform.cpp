@@ -22,4 +22,15 @@ std::filesystem::path UserDataFolder(const char* name) {
 DesktopPlatform::DesktopPlatform(const Settings& settings)
     : _console(_log.PrintToConsole(settings.lowestPrinted)),
       _dataFolder(settings.dataFolder.empty() ? UserDataFolder(settings.folderName) : settings.dataFolder),
-      _store(_dataFolder, _log), _window(Window::OnDisplay(settings.title, settings.windowSize)) {}
+      _store(_dataFolder, _log), _logKept(KeepLog(settings.folderName)),
+      _window(Window::OnDisplay(settings.title, settings.windowSize)) {}
+
+bool DesktopPlatform::KeepLog(const char* name) {
+    try {
+        _logFile.Open(_dataFolder / fmt::format("{}.log", name));
+        return true;
+    } catch (const std::exception& error) {
+        _log.Warning("{}", error.what());
+        return false;
+    }
+}

@@ -6,7 +6,8 @@
 /// does.
 class FolderLock {
 public:
-    /// Creates the folder if need be. Throws when it cannot be used, or another copy has it.
+    /// Creates the folder if need be. Throws one line when the game cannot write in it, saying what to do, or when
+    /// another copy has it.
     explicit FolderLock(const std::filesystem::path& folder);
     FolderLock(const FolderLock&) = delete;
     ~FolderLock();

@@ -54,8 +54,7 @@ SqliteStore::SqliteStore(const std::filesystem::path& folder, Log& log)
     try {
         Open();
     } catch (const std::exception& error) {
-        throw std::runtime_error(
-            fmt::format("Cannot use the data folder {}: {}", PlainOrQuoted(folder.string()), error.what()));
+        throw std::runtime_error(fmt::format("Cannot use {}: {}", PlainOrQuoted(_file.string()), error.what()));
     }
     TakeInUnsaved();
 }

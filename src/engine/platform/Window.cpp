@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr glm::ivec2 SmallestSize{180, 240};
 constexpr int IconSize = 128;
 
 [[noreturn]] void Fail(std::string_view what) {

@@ -12,6 +12,11 @@ struct SDL_Window;
 /// A window with an SDL renderer, on the display or, as its twin, in memory. Opening one throws when it fails.
 class Window {
 public:
+    /// Of a window on the display, in points: the player cannot shrink it below the smallest, and no size asked for
+    /// may lie outside them.
+    static constexpr glm::ivec2 SmallestSize{180, 240};
+    static constexpr glm::ivec2 LargestSize{8192, 8192};
+
     /// Resizable. Without a size, it takes the game's shape and fits the display.
     static Window OnDisplay(const char* title, std::optional<glm::ivec2> size);
     /// Needs no display.

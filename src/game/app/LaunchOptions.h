@@ -21,7 +21,7 @@ struct LaunchOptions {
     /// Of the window.
     std::optional<glm::ivec2> size;
     bool cheats = false;
-    /// Prints the log's debug lines too.
+    /// Prints the whole log, and not only its warnings and errors.
     bool verbose = false;
 
     /// Fills the fields from the command line; `addFlags` gives a program flags of its own. Returns an exit status

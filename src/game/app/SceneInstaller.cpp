@@ -10,7 +10,11 @@ Settings LoadSettings(const Engine& engine, const LaunchOptions& options) {
     if (!options.settingsFile.empty())
         return Settings::Load(options.settingsFile);
     const std::filesystem::path file = engine.DataFolder() / "settings.json";
-    return !engine.DataFolder().empty() && std::filesystem::exists(file) ? Settings::Load(file) : Settings{};
+    if (!engine.DataFolder().empty() && std::filesystem::exists(file))
+        return Settings::Load(file);
+    Settings none;
+    none.balance.file = file;
+    return none;
 }
 
 } // namespace

@@ -29,5 +29,7 @@ void Settings::Fields(RecordVisitor& field) {
 }
 
 Settings Settings::Load(const std::filesystem::path& file) {
-    return ReadRecordFile<Settings>({}, file.string());
+    Settings settings = ReadRecordFile<Settings>({}, file.string());
+    settings.balance.file = file;
+    return settings;
 }

@@ -13,6 +13,8 @@ struct BalanceSettings {
     std::string downloadUnitsId;
     std::string uploadUnitsId;
     std::string uploadTimelinesId;
+    /// Not a setting: the file that they come from, or would, which the messages on a missing one name.
+    std::filesystem::path file = "settings.json";
 
     void Fields(RecordVisitor& field);
 };

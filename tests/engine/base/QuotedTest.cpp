@@ -56,4 +56,18 @@ TEST(Quoted, LeavesPlainNamesAsTheyAre) {
         EXPECT_EQ(PlainOrQuoted(name), printed);
 }
 
+TEST(Quoted, TellsTextThatCannotGoToATerminalAsItIs) {
+    const std::pair<std::string, bool> cases[] = {
+        {"Zoë's \"data\" \\ folder", true},
+        {"", true},
+        {"4\x1b[31mx5", false},
+        {"two\nlines", false},
+        {"\u202eevil", false},
+        {"bad \xff", false},
+        {"\u009b31m", false},
+    };
+    for (const auto& [text, harmless] : cases)
+        EXPECT_EQ(IsHarmless(text), harmless) << Quoted(text);
+}
+
 } // namespace

@@ -35,6 +35,12 @@ public:
         std::ofstream(_folder.Path() / name, std::ios::binary) << std::string(bytes, '#');
     }
 
+    /// From now on nothing on it can be written, by root neither, as on a disk that is mounted read-only.
+    void MakeReadOnly() const {
+        if (mount(nullptr, _folder.Path().c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+            throw std::runtime_error(fmt::format("Cannot make the small disk read-only: {}", std::strerror(errno)));
+    }
+
 private:
     std::string Mount(std::size_t bytes) const {
         static const std::string ownView = [] {

@@ -14,6 +14,7 @@ namespace {
 
 using namespace std::string_literals;
 using testing::HasSubstr;
+using testing::Not;
 using testing::ThrowsMessage;
 
 std::string ReadFile(const std::filesystem::path& path) {
@@ -174,6 +175,34 @@ TEST(SqliteStoreOnASmallDisk, SavesAgainAsSoonAsTheTextFits) {
 }
 
 // Another program that writes to the file for half a second, then one that keeps it longer than a flush waits.
+TEST(SqliteStoreOnAReadOnlyDisk, SaysInOneLineThatItsFolderCannotBeWrittenAndWhatToDo) {
+    const SmallDisk disk(1'000'000);
+    if (!disk.CannotMount().empty())
+        GTEST_SKIP() << disk.CannotMount();
+    Log log;
+    std::filesystem::create_directory(disk.Path() / "empty");
+    SqliteStore(disk.Path() / "played", log).Set("coins", "7");
+    disk.MakeReadOnly();
+    const std::pair<const char*, const char*> cases[] = {
+        {"empty", "Cannot write in the data folder"},
+        {"played", "Cannot write in the data folder"},
+        {"new", "Cannot make the data folder"},
+    };
+    for (const auto& [folder, said] : cases)
+        EXPECT_THAT(
+            [&] { SqliteStore(disk.Path() / folder, log); },
+            ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(said), HasSubstr(folder),
+                                                    HasSubstr("Name another with --data-dir"), Not(HasSubstr("\n")))))
+            << folder;
+}
+
+TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsNamed) {
+    const std::filesystem::path other = folder.Path() / "other";
+    std::filesystem::create_directories(other / "store.db");
+    EXPECT_THAT([&] { SqliteStore(other, log); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("/store.db: unable to open database file")));
+}
+
 TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     Database other(file);
     other.Run("BEGIN IMMEDIATE");

@@ -15,6 +15,11 @@ struct Case {
     bool fits;
 };
 
+// Its name, where a test's listing would show its bytes.
+void PrintTo(const Case& box, std::ostream* out) {
+    *out << box.what;
+}
+
 class LabelFit : public WidgetTest, public testing::WithParamInterface<Case> {};
 
 TEST_P(LabelFit, TellsWhetherItStaysInsideItsControl) {

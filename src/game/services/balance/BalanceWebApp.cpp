@@ -1,5 +1,6 @@
 #include "game/services/balance/BalanceWebApp.h"
 
+#include "engine/base/Quoted.h"
 #include "game/services/Settings.h"
 
 #include <fmt/format.h>
@@ -47,10 +48,11 @@ std::string AddressOf(BalanceEndpoint endpoint, const BalanceSettings& settings)
     if (id.empty())
         missing.push_back(setting.name);
     if (!missing.empty())
-        throw std::runtime_error(fmt::format("settings.json lacks balance.{}", fmt::join(missing, " and balance.")));
+        throw std::runtime_error(fmt::format("{} lacks balance.{}", PlainOrQuoted(settings.file.string()),
+                                             fmt::join(missing, " and balance.")));
     if (id.find_first_not_of(IdCharacters) != id.npos)
-        throw std::runtime_error(
-            fmt::format("balance.{} in settings.json may hold only letters, digits, - and _", setting.name));
+        throw std::runtime_error(fmt::format("balance.{} in {} may hold only letters, digits, - and _", setting.name,
+                                             PlainOrQuoted(settings.file.string())));
     return fmt::format("{}/macros/s/{}/exec", BaseOf(settings), id);
 }
 
