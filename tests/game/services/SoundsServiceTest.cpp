@@ -6,6 +6,7 @@
 #include "game/signals/EffectSignals.h"
 #include "tests/game/CoreFixture.h"
 
+#include <ranges>
 #include <set>
 
 namespace {
@@ -120,7 +121,7 @@ TEST_F(SoundsServiceTest, ACrowdOfOneBlowThinsOutAndVariesWhileAFewBlowsAllSound
     };
     // A horde at the base, a few blows a second, and a few at the same moment.
     for (const auto& [perSecond, atOnce, fewestStarted, mostStarted, varied] :
-         {Case{40, 1, 5, 7, true}, {2, 1, 1.9, 2.1, false}, {1, 3, 2.9, 3.1, false}}) {
+         {Case{40, 1, 4, 6, true}, {2, 1, 1.9, 2.1, false}, {1, 3, 2.9, 3.1, false}}) {
         RunGame(2);
         const std::size_t before = played.voices.size();
         const double from = runtime.clock.Now(TimeBase::Real);
@@ -135,9 +136,17 @@ TEST_F(SoundsServiceTest, ACrowdOfOneBlowThinsOutAndVariesWhileAFewBlowsAllSound
             static_cast<double>(started.size()) / (runtime.clock.Now(TimeBase::Real) - from);
         EXPECT_GE(perSecondStarted, fewestStarted) << perSecond;
         EXPECT_LE(perSecondStarted, mostStarted) << perSecond;
+        // Past the few that pass at once: a crowd varies in its loudness and keeps no beat.
+        const auto crowd = std::span(started).subspan(static_cast<std::size_t>(CrowdThinning::Burst));
         const auto [softest, loudest] =
-            std::ranges::minmax(started, {}, [](const auto& voice) { return voice->volume.load(); });
-        EXPECT_EQ(loudest->volume / softest->volume > 1.5f, varied) << perSecond;
+            std::ranges::minmax(crowd | std::views::transform([](const auto& voice) { return voice->volume.load(); }));
+        std::vector<double> gaps;
+        for (std::size_t i = 1; i < crowd.size(); ++i)
+            if (const double gap = crowd[i]->frameTime - crowd[i - 1]->frameTime; gap > 0)
+                gaps.push_back(gap);
+        const auto [shortest, longest] = std::ranges::minmax(gaps);
+        EXPECT_EQ(loudest / softest > 1.5f, varied) << perSecond;
+        EXPECT_EQ(longest / shortest > 2, varied) << perSecond;
     }
 }
 

@@ -8,9 +8,9 @@ std::optional<float> CrowdThinning::Admit(SoundType type, double now) {
     crowd.time = now;
     if (crowd.credit <= 0)
         return std::nullopt;
-    // It has spent what lets a few pass at once, and is thinning them out.
+    // It has spent what lets a few pass at once, and is thinning them out. Each start of a crowd then takes from
+    // half to one and a half of its share, so that the crowd keeps no beat.
     const bool crowded = crowd.credit < 1;
-    // Each start takes from half to one and a half of its share, so that a thinned crowd keeps no beat.
-    crowd.credit -= _random.Range(0.5f, 1.5f);
-    return crowded ? _random.Range(Farthest, 1.0f) : 1.0f;
+    crowd.credit -= crowded ? _random.Range(0.5f, 1.5f) : 1.0f;
+    return crowded ? _random.Range(Farthest, Nearest) : 1.0f;
 }

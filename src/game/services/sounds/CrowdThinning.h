@@ -9,15 +9,15 @@
 /// Thins out a crowd of one sound, such as the blows of a horde at the base, so that it is heard as a fight and not as
 /// one buzzing sound. However often a sound is asked for, it starts about `Rate` times a second at most, at uneven
 /// distances; a few at once pass, and one asked for now and then always does. Of a crowd's starts, each comes from
-/// nearer or farther: softer by up to `Farthest`.
+/// nearer or farther, and none is as near as a lone one: its gain is from `Farthest` to `Nearest`.
 class CrowdThinning {
 public:
     /// Starts a second that a crowd thins out to, on average.
-    static constexpr double Rate = 6;
+    static constexpr double Rate = 5;
     /// How many pass at once before it thins them out.
     static constexpr double Burst = 3;
-    /// The gain of the farthest start of a crowd.
-    static constexpr float Farthest = 0.5f;
+    /// The gains of the farthest and the nearest start of a crowd.
+    static constexpr float Farthest = 0.25f, Nearest = 0.75f;
 
     /// Of its own, so that sounds leave the game's numbers alone.
     explicit CrowdThinning(std::uint64_t seed = 1) : _random(seed) {}
