@@ -52,6 +52,11 @@ Answer RecordCommand(Playtest& playtest, Arguments& arguments) {
     return {{"peak", std::isfinite(peak) ? Answer(std::round(peak * 100) / 100) : Answer(nullptr)}};
 }
 
+Answer ListenCommand(Playtest& playtest, Arguments&) {
+    playtest.Listen();
+    return Answer::object();
+}
+
 Answer TapCommand(Playtest& playtest, Arguments& arguments) {
     return {{"hit", TextOrNull(playtest.Tap(arguments.Rest()))}};
 }
@@ -197,7 +202,7 @@ constexpr Command Commands[] = {
     {"ui", UiCommand},         {"stored", StoredCommand},   {"shot", ShotCommand},
     {"monkey", MonkeyCommand}, {"restart", RestartCommand}, {"save", SaveCommand},
     {"events", EventsCommand}, {"battle", BattleCommand},   {"autoplay", AutoplayCommand},
-    {"soak", SoakCommand},     {"record", RecordCommand},
+    {"soak", SoakCommand},     {"record", RecordCommand},   {"listen", ListenCommand},
 };
 
 } // namespace

@@ -66,8 +66,10 @@ public:
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, double limit = 30);
     /// Throws when no such node is visible within `limit` seconds.
     void WaitFor(std::string_view name, double limit = 30);
-    /// Waits, and gives what the player heard meanwhile.
+    /// Waits, and gives what the player heard meanwhile, and since `Listen` if it was called before.
     Recording Record(double seconds);
+    /// Begins a recording that the next `Record` ends, so that what happens between the two is heard.
+    void Listen() { _audio.StartRecording(); }
     /// Since the first start.
     double Seconds() const { return static_cast<double>(_frames) * FrameSeconds; }
 

@@ -81,18 +81,17 @@ void SoundRecorder::Pass(double seconds) {
     const std::int64_t count = std::llround(_seconds * Mixer::Rate) - _frames;
     _frames += count;
     if (!_recording) {
-        if (!_paused)
-            _mixer.Skip(count);
+        _mixer.Skip(count);
         return;
     }
     std::vector<Vec2>& frames = _recording->frames;
     frames.resize(frames.size() + count, Vec2{0});
-    if (!_paused)
-        _mixer.Mix(std::span(frames).last(count));
+    _mixer.Mix(std::span(frames).last(count));
 }
 
 void SoundRecorder::StartRecording() {
-    _recording.emplace();
+    if (!_recording)
+        _recording.emplace();
 }
 
 Recording SoundRecorder::StopRecording() {

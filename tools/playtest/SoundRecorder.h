@@ -22,17 +22,17 @@ struct Recording {
 class SoundRecorder final : public AudioOutput {
 public:
     void Play(std::shared_ptr<Voice> voice) override { _mixer.Add(std::move(voice)); }
-    void SetPaused(bool paused) override { _paused = paused; }
+    void SetPaused(bool paused) override { _mixer.SetPaused(paused); }
 
-    /// Heard while recording, silent while paused, and otherwise let pass unheard.
+    /// Heard while recording, and otherwise let pass unheard.
     void Pass(double seconds);
+    /// Goes on with the recording that has begun, if one has.
     void StartRecording();
     /// What was heard since the start.
     Recording StopRecording();
 
 private:
     Mixer _mixer;
-    bool _paused = false;
     std::optional<Recording> _recording;
     double _seconds = 0;
     std::int64_t _frames = 0;

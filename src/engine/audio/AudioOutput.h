@@ -18,6 +18,8 @@ struct Voice {
     std::atomic<float> volume = 1;
     std::atomic<float> pitch = 1;
     std::atomic<bool> stopped = false;
+    /// Once stopped, how long it takes to fade out, in seconds; when shorter than a click-free ramp, that ramp.
+    std::atomic<float> release = 0;
 };
 
 /// Where sound goes.

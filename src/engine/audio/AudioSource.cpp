@@ -44,6 +44,12 @@ void AudioSource::Stop() {
         voice->stopped = true;
 }
 
+void AudioSource::FadeOut(float seconds) {
+    if (_voice)
+        _voice->release = seconds;
+    Stop();
+}
+
 bool AudioSource::IsPlaying() const {
     return _voice && (_voice->loop || Now() < _endTime);
 }

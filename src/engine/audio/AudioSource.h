@@ -26,6 +26,8 @@ public:
     /// From the beginning. Does nothing without a clip.
     void Play();
     void Stop();
+    /// Stops what is playing, and lets it fade out over that many seconds.
+    void FadeOut(float seconds);
     /// Until the clip has played its length at its pitch, or for ever if it loops. Goes by the frame clock's real
     /// time, which a game pause or speed leaves alone, so the answer is the same with and without a sound device.
     bool IsPlaying() const;

@@ -16,6 +16,8 @@ constexpr float GainStep = 200.0f / Mixer::Rate;
 /// What the loops' gain is multiplied by in a frame while they step back under a call, and while they come back.
 const float DuckFall = std::pow(Mixer::Ducked, 20.0f / Mixer::Rate);
 const float DuckRise = std::pow(1 / Mixer::Ducked, 1.0f / Mixer::Rate);
+/// How far the pause's fade goes in a frame.
+constexpr float PauseFadeStep = 1 / (Mixer::PauseFade * Mixer::Rate);
 /// The share of the way back to full gain that the limiter goes in a frame.
 constexpr float LimiterRelease = 4.0f / Mixer::Rate;
 /// How far a voice may be from where the frame clock puts it, in frames, before the clock is read afresh: the
@@ -67,11 +69,12 @@ public:
         if (std::exchange(_behind, false))
             CatchUp();
         const float target = Target();
+        const float gainStep = _voice->stopped ? ReleaseStep() : GainStep;
         const float step = _voice->pitch * static_cast<float>(_stream->Rate()) / Rate;
         for (Vec2& frame : frames) {
             for (; _position >= 1; _position -= 1)
                 _samples = {_samples[1], _samples[2], _samples[3], NextSample()};
-            _gain = std::clamp(target, _gain - GainStep, _gain + GainStep);
+            _gain = std::clamp(target, _gain - gainStep, _gain + gainStep);
             _duck =
                 _duck > _duckTarget ? std::max(_duckTarget, _duck * DuckFall) : std::min(_duckTarget, _duck * DuckRise);
             frame += Interpolate(_samples, _position) * (_gain * _duck);
@@ -100,6 +103,13 @@ private:
     }
 
     float Target() const { return _voice->stopped ? 0 : _voice->volume * _crowd; }
+
+    /// How far the gain falls in a frame once the voice is stopped: from where it was to silence in its release.
+    float ReleaseStep() {
+        if (!_releaseStep)
+            _releaseStep = std::min(GainStep, _gain / (std::max(_voice->release.load(), 1e-3f) * Rate));
+        return *_releaseStep;
+    }
 
     /// Moves on to where it would be had it been heard all along.
     void CatchUp() {
@@ -136,6 +146,7 @@ private:
     std::int64_t _wait;
     std::optional<OggStream> _stream;
     float _gain;
+    std::optional<float> _releaseStep;
     float _crowd = 1;
     float _duck = 1;
     float _duckTarget = 1;
@@ -160,22 +171,48 @@ void Mixer::Add(std::shared_ptr<Voice> voice) {
 }
 
 void Mixer::Mix(std::span<Vec2> frames) {
-    StartAdded();
     std::ranges::fill(frames, Vec2{0});
+    const bool paused = _paused;
+    frames = frames.first(BeforeHold(frames.size(), paused));
+    if (frames.empty())
+        return;
+    StartAdded();
     for (const auto& channel : _channels)
         channel->AddTo(frames);
     std::erase_if(_channels, [](const auto& channel) { return channel->HasEnded(); });
     Limit(frames);
+    FadeForPause(frames, paused);
     _frames += static_cast<std::int64_t>(frames.size());
 }
 
 void Mixer::Skip(std::size_t count) {
+    const bool paused = _paused;
+    count = BeforeHold(count, paused);
+    if (count == 0)
+        return;
+    const float fade = static_cast<float>(count) * PauseFadeStep;
+    _pauseGain = paused ? std::max(_pauseGain - fade, 0.0f) : std::min(_pauseGain + fade, 1.0f);
     StartAdded();
     for (const auto& channel : _channels)
         channel->Skip(count);
     std::erase_if(_channels, [](const auto& channel) { return channel->HasEnded(); });
     _limiterGain = 1 - (1 - _limiterGain) * std::pow(1 - LimiterRelease, static_cast<float>(count));
     _frames += static_cast<std::int64_t>(count);
+}
+
+std::size_t Mixer::BeforeHold(std::size_t count, bool paused) const {
+    if (!paused)
+        return count;
+    return std::min(count, static_cast<std::size_t>(std::ceil(_pauseGain / PauseFadeStep)));
+}
+
+void Mixer::FadeForPause(std::span<Vec2> frames, bool paused) {
+    if (_pauseGain == (paused ? 0 : 1))
+        return;
+    for (Vec2& frame : frames) {
+        _pauseGain = paused ? std::max(_pauseGain - PauseFadeStep, 0.0f) : std::min(_pauseGain + PauseFadeStep, 1.0f);
+        frame *= _pauseGain;
+    }
 }
 
 void Mixer::StartAdded() {

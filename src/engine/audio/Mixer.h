@@ -3,6 +3,7 @@
 #include "engine/audio/AudioOutput.h"
 #include "engine/base/Math.h"
 
+#include <atomic>
 #include <mutex>
 #include <optional>
 #include <span>
@@ -14,6 +15,7 @@
 /// A voice begins at its own moment, as far from the voices before it as the frame clock puts it, and not at the
 /// edge of the block in which it is mixed. Copies of one clip that sound at once are each played softer, and the loops
 /// step back while a call sounds. A loop plays its clip through once, and then again and again from its loop start.
+/// A pause fades the whole mix out and then holds every voice where it is, and the end of a pause fades it back in.
 class Mixer {
 public:
     /// Frames per second.
@@ -25,6 +27,8 @@ public:
     static constexpr float Ceiling = 0.95f;
     /// The loops' gain while a call sounds. They step back in a twentieth of a second, and come back in a second.
     static constexpr float Ducked = 0.2f;
+    /// How long the mix takes to fade out as a pause begins, and in as it ends, in seconds.
+    static constexpr float PauseFade = 0.15f;
 
     /// `lead` is how many frames after its moment a voice is heard: as many as a block of the sound device, so
     /// that voices begun between two blocks keep their distances.
@@ -36,6 +40,8 @@ public:
     void Mix(std::span<Vec2> frames);
     /// Lets the next frames pass unheard, as `Mix` would but without decoding anything.
     void Skip(std::size_t count);
+    /// May be called from any thread. While paused, once faded out, neither `Mix` nor `Skip` moves any voice on.
+    void SetPaused(bool paused) { _paused = paused; }
 
 private:
     class Channel;
@@ -46,6 +52,9 @@ private:
     void Soften();
     void Duck();
     void Limit(std::span<Vec2> frames);
+    /// How many of the next frames are heard or skipped before a pause holds the voices: all while not paused.
+    std::size_t BeforeHold(std::size_t count, bool paused) const;
+    void FadeForPause(std::span<Vec2> frames, bool paused);
 
     int _lead;
     std::mutex _mutex;
@@ -56,4 +65,7 @@ private:
     /// The frame clock's time at the first frame, as the voices' times place it.
     std::optional<double> _origin;
     float _limiterGain = 1;
+    std::atomic<bool> _paused = false;
+    /// From 0, paused and faded out, to 1, playing.
+    float _pauseGain = 1;
 };

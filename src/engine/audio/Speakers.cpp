@@ -32,17 +32,10 @@ bool Speakers::OpenDevice() {
     SDL_AudioSpec format{
         .freq = Mixer::Rate, .format = AUDIO_F32SYS, .channels = 2, .samples = BlockFrames, .userdata = this};
     format.callback = [](void* speakers, Uint8* bytes, int count) {
-        static_cast<Speakers*>(speakers)->Fill({reinterpret_cast<Vec2*>(bytes), count / sizeof(Vec2)});
+        static_cast<Speakers*>(speakers)->_mixer.Mix({reinterpret_cast<Vec2*>(bytes), count / sizeof(Vec2)});
     };
     const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &format, nullptr, 0);
     if (device)
         SDL_PauseAudioDevice(device, 0);
     return device != 0;
-}
-
-void Speakers::Fill(std::span<Vec2> frames) {
-    if (_paused)
-        std::ranges::fill(frames, Vec2{0});
-    else
-        _mixer.Mix(frames);
 }

@@ -14,7 +14,7 @@ public:
     ~Speakers() override;
 
     void Play(std::shared_ptr<Voice> voice) override { _mixer.Add(std::move(voice)); }
-    void SetPaused(bool paused) override { _paused = paused; }
+    void SetPaused(bool paused) override { _mixer.SetPaused(paused); }
     void Poll() override;
 
 private:
@@ -25,11 +25,9 @@ private:
 
     void Open();
     bool OpenDevice();
-    void Fill(std::span<Vec2> frames);
 
     Log& _log;
     Mixer _mixer{BlockFrames};
-    std::atomic<bool> _paused = false;
     std::atomic<Outcome> _outcome = Outcome::Opening;
     SoundLibraryReports _libraryReports;
     std::thread _opener;

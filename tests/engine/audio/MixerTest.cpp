@@ -103,6 +103,40 @@ TEST_F(MixerTest, ALoopHasNoGapAndStopsWithoutAClick) {
     EXPECT_LT(LargestJump(), 0.1f);
 }
 
+TEST_F(MixerTest, ALoopFadedOutFallsSilentOverItsFade) {
+    AudioSource& source = Start(tone, 1, 1, true);
+    Listen(0.21f);
+    source.FadeOut(0.5f);
+    EXPECT_NEAR(Listen(0.1f), 0.8f * 0.98f, 0.03f);
+    Listen(0.1f);
+    EXPECT_NEAR(Listen(0.1f), 0.8f * 0.6f, 0.03f);
+    Listen(0.21f);
+    EXPECT_EQ(Listen(0.1f), 0);
+    EXPECT_LT(LargestJump(), 0.06f);
+}
+
+TEST_F(MixerTest, APauseFadesTheMixOutAndBackInAndHoldsTheVoicesMeanwhile) {
+    // Two seconds of a lower tone, which with the loop peaks over 0.6.
+    Start(tone, 0.5f, 1, true);
+    Start(tone, 0.5f, 0.25f);
+    Listen(0.21f);
+    mixer.SetPaused(true);
+    EXPECT_GT(Listen(Mixer::PauseFade / 2), 0.3f);
+    Listen(Mixer::PauseFade / 2);
+    EXPECT_EQ(Listen(1), 0);
+    mixer.SetPaused(false);
+    Listen(Mixer::PauseFade);
+    EXPECT_GT(Listen(0.4f), 0.6f);
+    EXPECT_LT(LargestJump(), 0.05f);
+
+    // Skipped, a pause holds the voices as well, once it has faded out.
+    mixer.SetPaused(true);
+    mixer.Skip(Mixer::Rate);
+    mixer.SetPaused(false);
+    mixer.Skip(static_cast<std::size_t>(Mixer::PauseFade * Mixer::Rate));
+    EXPECT_GT(Listen(0.1f), 0.6f);
+}
+
 TEST_F(MixerTest, ALoopHearsItsOpeningOnceAndGoesRoundFromItsLoopStart) {
     EXPECT_EQ(opening.LoopStart(), 4410);
     EXPECT_EQ(tone.LoopStart(), 0);

@@ -6,6 +6,7 @@
 #include "game/signals/EffectSignals.h"
 #include "tests/game/CoreFixture.h"
 
+#include <ranges>
 #include <set>
 
 namespace {
@@ -109,6 +110,61 @@ TEST_F(SoundsServiceTest, ATrainOfWavesIsAnnouncedByOneHorn) {
         }
         EXPECT_EQ(Played(SoundType::EnemySpawn) - before, 3) << speed;
     }
+}
+
+TEST_F(SoundsServiceTest, ACrowdOfOneBlowThinsOutAndVariesWhileAFewBlowsAllSound) {
+    struct Case {
+        double perSecond;
+        int atOnce;
+        double fewestStarted, mostStarted;
+        bool varied;
+    };
+    // A horde at the base, a few blows a second, and a few at the same moment.
+    for (const auto& [perSecond, atOnce, fewestStarted, mostStarted, varied] :
+         {Case{40, 1, 4, 6, true}, {2, 1, 1.9, 2.1, false}, {1, 3, 2.9, 3.1, false}}) {
+        RunGame(2);
+        const std::size_t before = played.voices.size();
+        const double from = runtime.clock.Now(TimeBase::Real);
+        for (double asked = 0; asked < 10 * perSecond; ++asked) {
+            for (int i = 0; i < atOnce; ++i)
+                sounds.PlaySound(SoundType::sfx_battle_hit_stone, true);
+            RunGame(1 / perSecond);
+        }
+        const std::vector<std::shared_ptr<Voice>> started(played.voices.begin() + static_cast<long>(before),
+                                                          played.voices.end());
+        const double perSecondStarted =
+            static_cast<double>(started.size()) / (runtime.clock.Now(TimeBase::Real) - from);
+        EXPECT_GE(perSecondStarted, fewestStarted) << perSecond;
+        EXPECT_LE(perSecondStarted, mostStarted) << perSecond;
+        // Past the few that pass at once: a crowd varies in its loudness and keeps no beat.
+        const auto crowd = std::span(started).subspan(static_cast<std::size_t>(CrowdThinning::Burst));
+        const auto [softest, loudest] =
+            std::ranges::minmax(crowd | std::views::transform([](const auto& voice) { return voice->volume.load(); }));
+        std::vector<double> gaps;
+        for (std::size_t i = 1; i < crowd.size(); ++i)
+            if (const double gap = crowd[i]->frameTime - crowd[i - 1]->frameTime; gap > 0)
+                gaps.push_back(gap);
+        const auto [shortest, longest] = std::ranges::minmax(gaps);
+        EXPECT_EQ(loudest / softest > 1.5f, varied) << perSecond;
+        EXPECT_EQ(longest / shortest > 2, varied) << perSecond;
+    }
+}
+
+TEST_F(SoundsServiceTest, LeavingABattleFadesBothLoopsOut) {
+    sounds.PlayMusic();
+    Mixer mixer;
+    for (const auto& loop : played.voices)
+        mixer.Add(loop);
+    std::vector<Vec2> playing(Mixer::Rate), fading(Mixer::Rate / 10);
+    mixer.Mix(playing);
+    sounds.StopMusic();
+    for (const double after : {0.1, 0.2, 0.3}) {
+        mixer.Mix(fading);
+        EXPECT_GT(PowerDb(fading), PowerDb(playing) - 12) << after;
+    }
+    mixer.Skip(Mixer::Rate / 4);
+    mixer.Mix(fading);
+    EXPECT_LT(PowerDb(fading), -100);
 }
 
 } // namespace

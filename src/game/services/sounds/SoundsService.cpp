@@ -31,6 +31,10 @@ void SoundsService::PlaySound(SoundType type, bool randomPitch) {
     constexpr float LowestPitch = 0.8f, HighestPitch = 1.2f;
     if (!_sharedData.SaveData.sounds || type == SoundType::None || FollowsAWave(type))
         return;
+    const std::optional<float> gain =
+        IsBattleHit(type) ? _crowdThinning.Admit(type, _runtime.clock.Now(TimeBase::Real)) : 1.0f;
+    if (!gain)
+        return;
     _runtime.log.Info("Playing sound {}", ToString(type));
     const AudioClip clip = LoadAudioClip(type);
     if (!clip)
@@ -41,7 +45,7 @@ void SoundsService::PlaySound(SoundType type, bool randomPitch) {
     AudioSource* source = _audioSourcesPool.front();
     _audioSourcesPool.pop_front();
     source->SetClip(clip);
-    source->SetVolume(VolumeOf(type));
+    source->SetVolume(VolumeOf(type) * *gain);
     source->SetPitch(randomPitch ? _runtime.random.Range(LowestPitch, HighestPitch) : 1);
     source->SetCall(type == SoundType::BattleBegin || type == SoundType::Victory || type == SoundType::Defeat);
     source->Play();
@@ -65,8 +69,8 @@ void SoundsService::PlayMusic() {
 }
 
 void SoundsService::StopMusic() {
-    _ambienceSource.Stop();
-    _musicSource.Stop();
+    _ambienceSource.FadeOut(MusicFadeOut);
+    _musicSource.FadeOut(MusicFadeOut);
 }
 
 void SoundsService::SwitchMusic(bool isOn) {
@@ -80,6 +84,11 @@ bool SoundsService::FollowsAWave(SoundType type) {
     const double now = _runtime.clock.Now(TimeBase::Game);
     const std::optional<double> previous = std::exchange(_lastWave, now);
     return previous && now - *previous < WaveTrainGap;
+}
+
+bool SoundsService::IsBattleHit(SoundType type) const {
+    const auto& hits = _soundsData.battleHitSoundsData;
+    return std::ranges::find(hits, type, &SoundData::type) != hits.end();
 }
 
 AudioClip SoundsService::LoadAudioClip(SoundType type) {

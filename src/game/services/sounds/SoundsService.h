@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/tasks/TaskScope.h"
 #include "game/content/SoundsDataSO.h"
+#include "game/services/sounds/CrowdThinning.h"
 
 #include <deque>
 #include <map>
@@ -25,14 +26,16 @@ public:
     /// A sound that cannot be played is logged, and takes no source. A source is free again when its clip has
     /// played to the end. The loops step back under the calls that begin and end a battle, and a train of enemy
     /// waves is announced once: a wave's horn is left out when the wave before came less than `WaveTrainGap`
-    /// seconds of game time earlier.
+    /// seconds of game time earlier. A crowd of one of the battle's blows, shots and landings is thinned out.
     void PlaySound(SoundType type, bool randomPitch = false);
     /// Starts both loops, silently if the music is switched off. The tune is never the one of the battle before.
     void PlayMusic();
+    /// Fades both loops out over `MusicFadeOut` seconds.
     void StopMusic();
     void SwitchMusic(bool isOn);
 
     static constexpr double WaveTrainGap = 2.5;
+    static constexpr float MusicFadeOut = 0.5f;
 
     int SourceCount() const { return static_cast<int>(_sources.size()); }
     int IdleSourceCount() const { return static_cast<int>(_audioSourcesPool.size()); }
@@ -42,6 +45,7 @@ public:
 private:
     /// Whether it is a wave's horn that the train it belongs to has already sounded. Counts the wave.
     bool FollowsAWave(SoundType type);
+    bool IsBattleHit(SoundType type) const;
     AudioClip LoadAudioClip(SoundType type);
     float VolumeOf(SoundType type) const;
     void SpawnNewAudioSource();
@@ -61,6 +65,7 @@ private:
     SoundType _musicTrack = SoundType::None;
     /// Of game time.
     std::optional<double> _lastWave;
+    CrowdThinning _crowdThinning;
     Subscriptions _subscriptions;
     TaskScope _tasks;
 };
