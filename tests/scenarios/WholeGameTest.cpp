@@ -38,6 +38,11 @@ TEST_P(WholeGame, TheFirstBattlesKeepPaceWithTheLessons) {
     EXPECT_LE(played.minutes, 15);
 }
 
+TEST_P(WholeGame, ANewPlayerWinsOneOfTheFirstThreeBattles) {
+    StartNew();
+    EXPECT_GE(Autoplay(Player(), AutoplayGoal::Battles(3)).total.wins, 1);
+}
+
 TEST_P(WholeGame, IsPlayedToTheEndAndIntoNewGamePlus) {
     if (IsSanitized)
         GTEST_SKIP() << "Hours of play take too long under the sanitizers";

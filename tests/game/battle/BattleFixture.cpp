@@ -16,6 +16,7 @@ BattleFixture::BattleFixture() {
         });
     }
     Stage().stageBase.basePlayerHealth = Stage().stageBase.baseEnemyHealth = 1000;
+    Stage().gainResourcesData.gainStartResourcesFirstTry = 7;
 
     Node& counter = scene.Canvas().AddChild("Counter", Centered({-300, 600}, {50, 50}));
     vfx.Init({&scene.Canvas(), &counter, &counter, &counter});

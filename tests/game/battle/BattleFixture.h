@@ -26,7 +26,7 @@ protected:
 
     /// Changes a unit type; do it before `Build`.
     void EditUnit(int id, const std::function<void(Character&)>& edit);
-    /// The first stage, whose bases have 1000 health.
+    /// The first stage, whose bases have 1000 health, and whose first battle starts with 7 food.
     LevelStage& Stage() { return content.timeLines.timeLines[0].stages[0]; }
     /// Returns the card's profit.
     float Equip(CardType type);
