@@ -221,22 +221,24 @@ std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, co
 }
 
 std::vector<std::string> RewindFutureStamps(SaveData& save, std::int64_t now) {
+    const std::chrono::local_days today = DateTimeService::DateOf(now);
+    const std::chrono::local_days tomorrow = today + std::chrono::days(1);
     std::vector<std::string> rewound;
-    const auto rewind = [&](std::string field, std::int64_t& stamp) {
-        if (DateTimeService::DateOf(stamp) > DateTimeService::DateOf(now)) {
+    const auto rewind = [&](std::string field, std::int64_t& stamp, std::chrono::local_days lastDateKept) {
+        if (DateTimeService::DateOf(stamp) > lastDateKept) {
             stamp = now;
             rewound.push_back(std::move(field));
         }
     };
-    rewind("lastQuestPickedTime", save.lastQuestPickedTime);
-    rewind("lastMeatRewardedUsedTime", save.lastMeatRewardedUsedTime);
-    rewind("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime);
-    rewind("installDayTimeStamp", save.installDayTimeStamp);
-    rewind("todayPlayTimeStamp", save.todayPlayTimeStamp);
-    rewind("lastShopCrystalsRewardTime", save.lastShopCrystalsRewardTime);
-    rewind("lastRateUsRequestTime", save.lastRateUsRequestTime);
-    rewind("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp);
+    rewind("lastQuestPickedTime", save.lastQuestPickedTime, tomorrow);
+    rewind("lastMeatRewardedUsedTime", save.lastMeatRewardedUsedTime, today);
+    rewind("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime, tomorrow);
+    rewind("installDayTimeStamp", save.installDayTimeStamp, today);
+    rewind("todayPlayTimeStamp", save.todayPlayTimeStamp, today);
+    rewind("lastShopCrystalsRewardTime", save.lastShopCrystalsRewardTime, today);
+    rewind("lastRateUsRequestTime", save.lastRateUsRequestTime, today);
+    rewind("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp, tomorrow);
     for (SkillsData& skill : save.skillsData)
-        rewind(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime);
+        rewind(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime, today);
     return rewound;
 }

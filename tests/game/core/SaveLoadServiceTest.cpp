@@ -204,7 +204,7 @@ TEST_F(SaveLoadServiceTest, AMissingKeyNeitherEquipsASkillNorStartsTheQuestsEarl
     EXPECT_EQ(save.equippedSkillId, SaveData::NoSkill);
 }
 
-TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowAndOneOfTodayStays) {
+TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowBarADailyAllowanceOfTomorrowAndOneOfTodayStays) {
     constexpr std::int64_t Now = VirtualDevice::DefaultTime;
     constexpr std::int64_t Hour = 3600;
     const auto load = [this](int cheatHours, std::int64_t stamps) {
@@ -215,10 +215,16 @@ TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowAndOneOfTodayStays)
         EXPECT_EQ(store.Get("Saves"), TextOf(save));
         return veteran;
     };
-    SaveData expected = load(0, Now + 12 * Hour);
+    SaveData expected = load(0, Now + 400 * 24 * Hour);
     SetEveryStamp(expected, Now);
     EXPECT_EQ(save, expected);
-    load(0, Now + 400 * 24 * Hour);
+    load(0, Now + 36 * Hour);
+    EXPECT_EQ(save, expected);
+
+    // Tomorrow's gift, quests and speed boosts were taken before the clock was set back a little: they stay taken.
+    constexpr std::int64_t Tomorrow = Now + 12 * Hour;
+    load(0, Tomorrow);
+    expected.lastQuestPickedTime = expected.lastSpeedBoostUsedTime = expected.dailyRewardLastClaimTimeStamp = Tomorrow;
     EXPECT_EQ(save, expected);
 
     EXPECT_EQ(save, load(0, Now + 11 * Hour));
