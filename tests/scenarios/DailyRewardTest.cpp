@@ -78,6 +78,37 @@ TEST_F(RewardCalendar, AClaimPaysOnceAndTheCardIsBackInItsSlotNextTime) {
     EXPECT_TRUE(Player().CanTap("DayView2/ClaimButton"));
 }
 
+TEST_F(RewardCalendar, GivesOneGiftAndOneSetOfQuestsForEachDateWhateverTheClockDoes) {
+    // Claimed yesterday, and today's quests are all done.
+    constexpr int Quests = 6;
+    StartWithStreak(2, true, [this](SaveData& save) {
+        save.stageTry = SharedData::BattlesBeforeFirstQuest;
+        save.currentQuestId = Quests;
+        save.lastQuestPickedTime = options.clock;
+    });
+    ASSERT_EQ(Game().content.timeLines.timeLines[0].stages[0].dailyQuests.size(), Quests);
+    Tap("DayView2/ClaimButton");
+    Wait(2);
+
+    const struct {
+        int day;
+        bool isDue;
+    } starts[] = {{-1, false}, {0, false}, {-1, false}, {0, false}, {1, true}};
+    for (const auto& [day, isDue] : starts) {
+        SCOPED_TRACE(day);
+        Player().GetDevice().SetLocalTime(options.clock + day * Day + 3600);
+        Player().Restart();
+        WaitForMenu();
+        Wait(1);
+        EXPECT_EQ(IsShown(ScreenType::DailyReward), isDue);
+        EXPECT_EQ(Save().currentQuestId, isDue ? 0 : Quests);
+        EXPECT_EQ(Save().dailyRewardClaimedDaysInRow, 3);
+    }
+    Tap("DayView3/ClaimButton");
+    Wait(2);
+    EXPECT_EQ(StoredSave().dailyRewardClaimedDaysInRow, 4);
+}
+
 TEST_F(RewardCalendar, ARefusedClaimClosesIt) {
     StartWithStreak(2, true);
     Save().dailyRewardLastClaimTimeStamp = options.clock;

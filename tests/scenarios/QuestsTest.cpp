@@ -180,6 +180,21 @@ TEST_F(Quests, AFinishedChainStartsAgainOnALaterDate) {
     }
 }
 
+TEST_F(Quests, TheNextQuestOfADateThatTheClockWasSetBackFromKeepsThatDate) {
+    StartOnQuest(0, Done, 1);
+    const std::int64_t tomorrow = options.clock + Day;
+    Save().lastQuestPickedTime = tomorrow;
+    Tap("TakeRewardButton");
+    Wait(2);
+    EXPECT_EQ(Save().currentQuestId, 1);
+    EXPECT_EQ(StoredSave().lastQuestPickedTime, tomorrow);
+
+    Player().GetDevice().SetLocalTime(tomorrow);
+    Player().Restart();
+    WaitForMenu();
+    EXPECT_EQ(Save().currentQuestId, 1);
+}
+
 TEST_F(Quests, BothResetsEndTheQuestAndItsHint) {
     StartOnQuest(0, Done);
     for (const bool newGamePlus : {false, true}) {

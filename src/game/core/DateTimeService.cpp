@@ -46,6 +46,11 @@ bool DateTimeService::IsNewDaySince(std::int64_t timeStamp) const {
     return _isInitialized && (timeStamp <= 0 || DateOf(timeStamp) < Today());
 }
 
+void DateTimeService::StampDailyAllowance(std::int64_t& timeStamp) const {
+    if (!_isInitialized || DateOf(timeStamp) <= Today())
+        timeStamp = GetTimeStamp();
+}
+
 bool DateTimeService::CanShift(std::int64_t deviceTime, int extraHours) {
     const seconds shifted = seconds(deviceTime) + hours(extraHours);
     return shifted >= seconds(0) && shifted <= seconds(LastTimeStamp);

@@ -35,6 +35,9 @@ public:
     /// Whether a daily allowance taken at that stamp is renewed: the stamp lies on an earlier date, or at 0 or before,
     /// which is long ago. Never before `Init`.
     bool IsNewDaySince(std::int64_t timeStamp) const;
+    /// Stamps a daily allowance as taken now. A stamp on a later date, which a clock set back has left there, stays:
+    /// that date's allowance is taken, and is not given again when the clock comes back to it. 0 unless initialised.
+    void StampDailyAllowance(std::int64_t& timeStamp) const;
 
     /// Whether that many extra hours leave the clock within the years 1970 to 9999.
     static bool CanShift(std::int64_t deviceTime, int extraHours);

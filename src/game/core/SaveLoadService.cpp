@@ -12,6 +12,9 @@
 #include "game/core/SaveRepair.h"
 #include "game/core/SharedData.h"
 
+#include <algorithm>
+#include <ranges>
+
 namespace {
 
 /// A text damaged all over is named by its first few values that do not fit, so that the log stays readable.
@@ -74,21 +77,30 @@ SaveData SaveLoadService::ParseSaveData(const std::string& rawJson, const char* 
 SaveData SaveLoadService::ReadWhatFits(const std::string& rawJson, const char* prefsKey) {
     std::vector<OddValue> oddValues;
     ::SaveData save = ReadRecord<::SaveData>(rawJson, StoredFormat, oddValues);
-    if (oddValues.empty())
-        return save;
+    std::set<std::string>& unread = _unreadPlaces[prefsKey];
+    for (const OddValue& odd : oddValues)
+        if (odd.keepsDefault)
+            unread.insert(odd.place);
 
     std::vector<std::string> notes;
-    for (const OddValue& odd : oddValues) {
-        if (notes.size() < MostOddValuesNamed)
-            notes.push_back(fmt::format("{} {} ({})", Quoted(odd.place),
-                                        odd.keepsDefault ? "keeps its default" : "is read as its whole part",
-                                        odd.problem));
-        // Version 0 would migrate the save as one from before the timelines, and so throw its progress away.
-        if (odd.place == "version" && save.version == 0)
-            save.version = _initData.version;
+    // Version 0 would migrate the save as one from before the timelines, and so throw the progress in them away.
+    const bool isVersionOdd = std::ranges::find(oddValues, "version", &OddValue::place) != oddValues.end();
+    if (save.version == 0 && (isVersionOdd || !save.timeLinesData.empty())) {
+        save.version = _initData.version;
+        if (!isVersionOdd)
+            notes.push_back(fmt::format("{} is read as {} (0 is of a save from before the timelines, and it has them)",
+                                        Quoted("version"), save.version));
     }
-    if (oddValues.size() > notes.size())
-        notes.push_back(fmt::format("and {} more", oddValues.size() - notes.size()));
+    for (const OddValue& odd : oddValues)
+        notes.push_back(fmt::format("{} {} ({})", Quoted(odd.place),
+                                    odd.keepsDefault ? "keeps its default" : "is read as its whole part", odd.problem));
+    if (notes.empty())
+        return save;
+
+    if (const std::size_t count = notes.size(); count > MostOddValuesNamed) {
+        notes.resize(MostOddValuesNamed);
+        notes.push_back(fmt::format("and {} more", count - MostOddValuesNamed));
+    }
     _log.Error("Save data from key {} holds values that do not fit: {}", prefsKey, fmt::join(notes, ", "));
     _textsWithOddValues.insert(prefsKey);
     return save;
@@ -104,9 +116,13 @@ void SaveLoadService::Write(const char* key, const ::SaveData& save) {
 
 void SaveLoadService::Repair(const char* key, ::SaveData& save, const std::string& textAsLoaded) {
     const bool hadOddValues = _textsWithOddValues.erase(key) > 0;
-    const std::vector<std::string> fields = RepairSave(save, _initData, _content, _device.LocalTime());
+    const std::vector<std::string> fields =
+        RepairSave(save, _initData, _content, _device.LocalTime(), _unreadPlaces[key]);
+    _unreadPlaces.erase(key);
     if (!fields.empty())
-        _log.Error("Save data from key {} was repaired: {}", key, fmt::join(fields, ", "));
+        _log.Error(
+            "Save data from key {} was repaired: {}", key,
+            fmt::join(fields | std::views::transform([](const std::string& field) { return Quoted(field); }), ", "));
     if (hadOddValues || !fields.empty())
         ReplaceBrokenText(key, textAsLoaded, save);
 }

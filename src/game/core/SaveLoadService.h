@@ -2,6 +2,7 @@
 
 #include "game/core/SaveData.h"
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -64,4 +65,6 @@ private:
     bool _isCurrentTextKept = false;
     /// Keys whose text was read, but not as it stands; the repair keeps the text and writes what was read.
     std::set<std::string> _textsWithOddValues;
+    /// By key: the places whose values did not fit and kept their defaults, which the repair may know better.
+    std::map<std::string, std::set<std::string>> _unreadPlaces;
 };

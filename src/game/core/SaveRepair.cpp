@@ -8,11 +8,13 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <set>
 
 namespace {
 
 constexpr int Unlimited = std::numeric_limits<int>::max();
 constexpr std::int64_t LastTimeStamp = DateTimeService::LastTimeStamp;
+constexpr int StagesPerTimeLine = LevelTimeLinesDataSO::StagesPerTimeLine;
 
 /// The list with one record for each of `model`, in that order. A place goes to the record that stands there under the
 /// right key, else to one with that key from elsewhere, else to whatever unclaimed record stands there.
@@ -52,11 +54,12 @@ std::vector<Tab> CompleteTabs(std::vector<Tab> tabs, const std::vector<Tab>& mod
 
 class SaveRepair {
 public:
-    SaveRepair(SaveData& save, const SaveData& initData, const Content& content)
-        : _save(save), _initData(initData), _content(content) {}
+    SaveRepair(SaveData& save, const SaveData& initData, const Content& content, const std::set<std::string>& unread)
+        : _save(save), _initData(initData), _content(content), _unread(unread) {}
 
     std::vector<std::string> Run(std::int64_t deviceTime) {
         RepairLists();
+        RepairCurrentTimeLine();
         for (LevelTimeLineSaveData& timeLine : _save.timeLinesData)
             RepairTimeLine(timeLine);
         RepairPosition();
@@ -112,18 +115,39 @@ private:
                          &BottomSubButtonsSaveData::subButtonType, pageWasTaught));
     }
 
+    /// The player is on the last timeline opened, as timelines open one after another, each when the player moves on
+    /// to it. Where the stage on it does not fit, the global stage tells it.
+    void RepairCurrentTimeLine() {
+        int& current = _save.currentTimeLineId;
+        const bool isKnown =
+            !IsUnread("currentTimeLineId") && current >= 0 && current < std::ssize(_save.timeLinesData);
+        if (isKnown && IsUnread(TimeLineField(current, "isOpened")))
+            Set(TimeLineField(current, "isOpened"), _save.timeLinesData[current].isOpened, true);
+        if (!isKnown || !_save.timeLinesData[current].isOpened)
+            Set("currentTimeLineId", current, LastOpenedTimeLine());
+        for (int id = 0; id < current; ++id)
+            Set(TimeLineField(id, "isOpened"), _save.timeLinesData[id].isOpened, true);
+
+        LevelTimeLineSaveData& timeLine = _save.timeLinesData[current];
+        const std::string stageField = TimeLineField(current, "playerStageId");
+        const int lastStage = LastStageOf(timeLine);
+        const auto fits = [lastStage](std::int64_t stage) { return stage >= 0 && stage <= lastStage; };
+        const std::int64_t stageOfGlobal = std::int64_t{_save.globalStage} - FirstGlobalStageOf(current);
+        if ((IsUnread(stageField) || !fits(timeLine.playerStageId)) && !IsUnread("globalStage") && fits(stageOfGlobal))
+            Set(stageField, timeLine.playerStageId, static_cast<int>(stageOfGlobal));
+    }
+
     void RepairTimeLine(LevelTimeLineSaveData& timeLine) {
-        const auto field = [&](std::string_view name) {
-            return fmt::format("timeLinesData[{}].{}", timeLine.timeLineId, name);
-        };
+        const auto field = [&](std::string_view name) { return TimeLineField(timeLine.timeLineId, name); };
         const std::vector<LevelStage>& stages = _content.timeLines.timeLines.at(timeLine.timeLineId).stages;
-        const int lastStage = static_cast<int>(stages.size()) - 1;
+        const int lastStage = LastStageOf(timeLine);
         Clamp(field("playerStageId"), timeLine.playerStageId, 0, lastStage);
         // An enemy just past the last stage is one that the level starts over with.
         if (timeLine.enemyStageId != lastStage + 1)
             Clamp(field("enemyStageId"), timeLine.enemyStageId, 0, lastStage);
-        Clamp(field("stageBaseLevel"), timeLine.stageBaseLevel, 0, Unlimited);
-        Clamp(field("gainResourceUpgradeLevel"), timeLine.gainResourceUpgradeLevel, 0, Unlimited);
+        Clamp(field("stageBaseLevel"), timeLine.stageBaseLevel, 0, SharedData::HighestBaseHealthLevel());
+        Clamp(field("gainResourceUpgradeLevel"), timeLine.gainResourceUpgradeLevel, 0,
+              SharedData::HighestFoodGenerationLevel(timeLine.timeLineId));
 
         // The first unit is always owned.
         std::vector<int> bought{0};
@@ -134,20 +158,17 @@ private:
     }
 
     void RepairPosition() {
-        if (static_cast<std::size_t>(_save.currentTimeLineId) >= _save.timeLinesData.size()) {
-            int lastOpened = 0;
-            for (const LevelTimeLineSaveData& timeLine : _save.timeLinesData)
-                if (timeLine.isOpened)
-                    lastOpened = timeLine.timeLineId;
-            Set("currentTimeLineId", _save.currentTimeLineId, lastOpened);
-        }
-
-        // The global stage rightly lags behind when a timeline was won from an early stage.
-        constexpr int Stages = LevelTimeLinesDataSO::StagesPerTimeLine;
-        const int playerStage = _save.timeLinesData.at(_save.currentTimeLineId).playerStageId;
-        const int firstStage = _save.currentTimeLineId * Stages;
-        if (_save.globalStage < 0 || _save.globalStage >= firstStage + Stages)
+        // Each evolution and each move to the next timeline raises the global stage by one, and a move sets it to the
+        // first stage of the new timeline at most: it rightly lags behind when a timeline was won from an early stage.
+        const int current = _save.currentTimeLineId;
+        const LevelTimeLineSaveData& timeLine = _save.timeLinesData.at(current);
+        const int playerStage = timeLine.playerStageId;
+        const int firstStage = FirstGlobalStageOf(current);
+        if (_save.globalStage < current + playerStage || _save.globalStage >= firstStage + StagesPerTimeLine)
             Set("globalStage", _save.globalStage, firstStage + playerStage);
+        // Only a win over the enemy of the last stage completes the timeline, and that enemy stays the next.
+        if (timeLine.enemyStageId < LastStageOf(timeLine))
+            Set("isCurrentTimeLineCompleted", _save.isCurrentTimeLineCompleted, false);
 
         const auto& quests = _content.timeLines.timeLines.front().stages.at(playerStage).dailyQuests;
         Clamp("currentQuestId", _save.currentQuestId, SaveData::NoQuest, static_cast<int>(quests.size()));
@@ -195,6 +216,26 @@ private:
         Clamp("dailyRewardLastClaimTimeStamp", _save.dailyRewardLastClaimTimeStamp, 0, LastTimeStamp);
     }
 
+    bool IsUnread(const std::string& place) const { return _unread.contains(place); }
+
+    static std::string TimeLineField(int id, std::string_view name) {
+        return fmt::format("timeLinesData[{}].{}", id, name);
+    }
+
+    static int FirstGlobalStageOf(int timeLineId) { return timeLineId * StagesPerTimeLine; }
+
+    int LastStageOf(const LevelTimeLineSaveData& timeLine) const {
+        return static_cast<int>(_content.timeLines.timeLines.at(timeLine.timeLineId).stages.size()) - 1;
+    }
+
+    int LastOpenedTimeLine() const {
+        int lastOpened = 0;
+        for (const LevelTimeLineSaveData& timeLine : _save.timeLinesData)
+            if (timeLine.isOpened)
+                lastOpened = timeLine.timeLineId;
+        return lastOpened;
+    }
+
     template <class T>
     void Set(std::string_view name, T& field, T value) {
         if (field != value)
@@ -210,33 +251,36 @@ private:
     SaveData& _save;
     const SaveData& _initData;
     const Content& _content;
+    const std::set<std::string>& _unread;
     std::vector<std::string> _changed;
 };
 
 } // namespace
 
 std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, const Content& content,
-                                    std::int64_t deviceTime) {
-    return SaveRepair(save, initData, content).Run(deviceTime);
+                                    std::int64_t deviceTime, const std::set<std::string>& unread) {
+    return SaveRepair(save, initData, content, unread).Run(deviceTime);
 }
 
 std::vector<std::string> RewindFutureStamps(SaveData& save, std::int64_t now) {
+    const std::chrono::local_days today = DateTimeService::DateOf(now);
+    const std::chrono::local_days tomorrow = today + std::chrono::days(1);
     std::vector<std::string> rewound;
-    const auto rewind = [&](std::string field, std::int64_t& stamp) {
-        if (DateTimeService::DateOf(stamp) > DateTimeService::DateOf(now)) {
+    const auto rewind = [&](std::string field, std::int64_t& stamp, std::chrono::local_days lastDateKept) {
+        if (DateTimeService::DateOf(stamp) > lastDateKept) {
             stamp = now;
             rewound.push_back(std::move(field));
         }
     };
-    rewind("lastQuestPickedTime", save.lastQuestPickedTime);
-    rewind("lastMeatRewardedUsedTime", save.lastMeatRewardedUsedTime);
-    rewind("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime);
-    rewind("installDayTimeStamp", save.installDayTimeStamp);
-    rewind("todayPlayTimeStamp", save.todayPlayTimeStamp);
-    rewind("lastShopCrystalsRewardTime", save.lastShopCrystalsRewardTime);
-    rewind("lastRateUsRequestTime", save.lastRateUsRequestTime);
-    rewind("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp);
+    rewind("lastQuestPickedTime", save.lastQuestPickedTime, tomorrow);
+    rewind("lastMeatRewardedUsedTime", save.lastMeatRewardedUsedTime, today);
+    rewind("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime, tomorrow);
+    rewind("installDayTimeStamp", save.installDayTimeStamp, today);
+    rewind("todayPlayTimeStamp", save.todayPlayTimeStamp, today);
+    rewind("lastShopCrystalsRewardTime", save.lastShopCrystalsRewardTime, today);
+    rewind("lastRateUsRequestTime", save.lastRateUsRequestTime, today);
+    rewind("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp, tomorrow);
     for (SkillsData& skill : save.skillsData)
-        rewind(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime);
+        rewind(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime, today);
     return rewound;
 }

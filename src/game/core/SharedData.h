@@ -105,8 +105,13 @@ public:
     int EvolutionPriceOrCurrentStageEvolutionPrice() const;
     int FoodGenerationUpgradeCost() const;
     int BaseHealthUpgradeCost() const;
-    bool CanUpgradeFoodGeneration() const { return SaveData.coins >= FoodGenerationUpgradeCost(); }
-    bool CanUpgradeBaseHealth() const { return SaveData.coins >= BaseHealthUpgradeCost(); }
+    /// The highest levels of the upgrades: the next would cost all the coins that a purse can hold, and so would each
+    /// one after it, while the base and the food would grow past what a battle is made for.
+    static int HighestFoodGenerationLevel(int timeLineId);
+    static int HighestBaseHealthLevel();
+    /// Whether the player can pay for the next level, and it is not past the highest.
+    bool CanUpgradeFoodGeneration() const;
+    bool CanUpgradeBaseHealth() const;
     /// The food that one rewarded ad adds to a battle.
     int MeatRewardedBonus() const;
 

@@ -21,6 +21,26 @@ float UpgradeCurve(int level) {
     return static_cast<float>(std::exp(static_cast<double>(exponent)));
 }
 
+/// The price of reaching a level of food production past the first.
+int FoodCurveCost(int level, int timeLineId) {
+    if (level >= FoodGenerationUpgradeCostFormulaChangeLevel && timeLineId == FirstTimeLineId)
+        return RoundToInt(std::exp(0.22 * level + 0.7));
+    return RoundToInt(UpgradeCurve(level));
+}
+
+/// The price of reaching a level of base health past the first.
+int BaseCurveCost(int level) {
+    return TruncateToInt(UpgradeCurve(level));
+}
+
+/// The last level that is sold for less than the most coins a purse holds.
+int LastLevelBelowFullPurse(auto costOfLevel) {
+    int level = 1;
+    while (costOfLevel(level + 1) < std::numeric_limits<int>::max())
+        ++level;
+    return level;
+}
+
 /// Of a table whose last entry serves from there on; 0 if it is empty.
 template <class T>
 T EntryAt(const std::vector<T>& table, int index) {
@@ -66,14 +86,31 @@ int SharedData::FoodGenerationUpgradeCost() const {
     const int next = SaturatingAdd(timeLine.gainResourceUpgradeLevel, 1);
     if (next == 1)
         return TruncateToInt(CurStage().gainResourcesData.gainResourceBaseUpgradeCost);
-    if (next >= FoodGenerationUpgradeCostFormulaChangeLevel && timeLine.timeLineId == FirstTimeLineId)
-        return RoundToInt(std::exp(0.22 * next + 0.7));
-    return RoundToInt(UpgradeCurve(next));
+    return FoodCurveCost(next, timeLine.timeLineId);
 }
 
 int SharedData::BaseHealthUpgradeCost() const {
     const int next = SaturatingAdd(CurrentTimeLineSaveData().stageBaseLevel, 1);
-    return next == 1 ? CurStage().stageBase.baseUpgradeCost : TruncateToInt(UpgradeCurve(next));
+    return next == 1 ? CurStage().stageBase.baseUpgradeCost : BaseCurveCost(next);
+}
+
+int SharedData::HighestFoodGenerationLevel(int timeLineId) {
+    return LastLevelBelowFullPurse([timeLineId](int level) { return FoodCurveCost(level, timeLineId); });
+}
+
+int SharedData::HighestBaseHealthLevel() {
+    return LastLevelBelowFullPurse(BaseCurveCost);
+}
+
+bool SharedData::CanUpgradeFoodGeneration() const {
+    const LevelTimeLineSaveData& timeLine = CurrentTimeLineSaveData();
+    return timeLine.gainResourceUpgradeLevel < HighestFoodGenerationLevel(timeLine.timeLineId) &&
+           SaveData.coins >= FoodGenerationUpgradeCost();
+}
+
+bool SharedData::CanUpgradeBaseHealth() const {
+    return CurrentTimeLineSaveData().stageBaseLevel < HighestBaseHealthLevel() &&
+           SaveData.coins >= BaseHealthUpgradeCost();
 }
 
 int SharedData::MeatRewardedBonus() const {

@@ -120,6 +120,14 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
         {"skillsData[2].skillUsedCount", "-1", [](SaveData& s) { s.skillsData[2].skillUsedCount = 0; }},
         {"skillsData[3]", "7", [](SaveData&) {}},
         {"timeLinesData[1].openedCharacters[1]", "[2]", [](SaveData& s) { s.timeLinesData[1].openedCharacters = {0}; }},
+        // What places the player is taken from the timelines' records.
+        {"currentTimeLineId", R"("1")", [](SaveData&) {}},
+        {"currentTimeLineId", "null", [](SaveData&) {}},
+        {"currentTimeLineId", "4294967297", [](SaveData&) {}},
+        {"globalStage", "null", [](SaveData&) {}},
+        {"timeLinesData[1].playerStageId", R"("2")", [](SaveData&) {}},
+        {"timeLinesData[1].isOpened", "1", [](SaveData&) {}},
+        {"version", "0", [](SaveData&) {}},
     };
     for (const Case& odd : cases) {
         SCOPED_TRACE(odd.place);
@@ -158,7 +166,12 @@ TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {
         },
         [](SaveData& s) { s.timeLinesData[0].playerStageId = s.timeLinesData[0].stageBaseLevel = -4; },
         [](SaveData& s) { s.currentTimeLineId = 4; },
+        [](SaveData& s) { s.currentTimeLineId = 2; },
+        [](SaveData& s) { s.timeLinesData[0].isOpened = false; },
+        [](SaveData& s) { s.timeLinesData[1].playerStageId = 98; },
+        [](SaveData& s) { s.isCurrentTimeLineCompleted = true; },
         [](SaveData& s) { s.globalStage = 24; },
+        [](SaveData& s) { s.globalStage = 2; },
         [](SaveData& s) { s.equippedSkillId = 9; },
         [](SaveData& s) { s.equippedSkillId = 0; },
         [](SaveData& s) { s.currentQuestId = s.tutorialStep = s.dailyRewardClaimedDaysInRow = INT_MIN; },
@@ -186,6 +199,22 @@ TEST_F(SaveLoadServiceTest, ARepairUndoesTheDamageAndKeepsTheProgress) {
     }
 }
 
+TEST_F(SaveLoadServiceTest, AnUpgradeLevelIsHeldToThoseSoldForLessThanAFullPurse) {
+    SaveData rich = Veteran();
+    rich.coins = INT_MAX;
+    for (LevelTimeLineSaveData& timeLine : rich.timeLinesData)
+        timeLine.stageBaseLevel = timeLine.gainResourceUpgradeLevel = INT_MAX;
+    Start(TextOf(rich));
+    EXPECT_EQ(save.timeLinesData[0].gainResourceUpgradeLevel, 94);
+    EXPECT_EQ(save.timeLinesData[1].gainResourceUpgradeLevel, 120);
+    EXPECT_EQ(save.timeLinesData[1].stageBaseLevel, 120);
+    EXPECT_FALSE(sharedData.CanUpgradeBaseHealth() || sharedData.CanUpgradeFoodGeneration());
+
+    rich.timeLinesData[1].stageBaseLevel = 119;
+    Start(TextOf(rich));
+    EXPECT_TRUE(sharedData.CanUpgradeBaseHealth());
+}
+
 TEST_F(SaveLoadServiceTest, AMissingKeyNeitherEquipsASkillNorStartsTheQuestsEarly) {
     SaveData early = initialData.initData;
     early.globalStage = 0;
@@ -204,7 +233,7 @@ TEST_F(SaveLoadServiceTest, AMissingKeyNeitherEquipsASkillNorStartsTheQuestsEarl
     EXPECT_EQ(save.equippedSkillId, SaveData::NoSkill);
 }
 
-TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowAndOneOfTodayStays) {
+TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowBarADailyAllowanceOfTomorrowAndOneOfTodayStays) {
     constexpr std::int64_t Now = VirtualDevice::DefaultTime;
     constexpr std::int64_t Hour = 3600;
     const auto load = [this](int cheatHours, std::int64_t stamps) {
@@ -215,10 +244,16 @@ TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowAndOneOfTodayStays)
         EXPECT_EQ(store.Get("Saves"), TextOf(save));
         return veteran;
     };
-    SaveData expected = load(0, Now + 12 * Hour);
+    SaveData expected = load(0, Now + 400 * 24 * Hour);
     SetEveryStamp(expected, Now);
     EXPECT_EQ(save, expected);
-    load(0, Now + 400 * 24 * Hour);
+    load(0, Now + 36 * Hour);
+    EXPECT_EQ(save, expected);
+
+    // Tomorrow's gift, quests and speed boosts were taken before the clock was set back a little: they stay taken.
+    constexpr std::int64_t Tomorrow = Now + 12 * Hour;
+    load(0, Tomorrow);
+    expected.lastQuestPickedTime = expected.lastSpeedBoostUsedTime = expected.dailyRewardLastClaimTimeStamp = Tomorrow;
     EXPECT_EQ(save, expected);
 
     EXPECT_EQ(save, load(0, Now + 11 * Hour));

@@ -65,7 +65,7 @@ void QuestsService::PickQuest(int id) {
     SaveData& save = _sharedData.SaveData;
     save.currentQuestId = id;
     save.currentQuestProgress = 0;
-    save.lastQuestPickedTime = _dateTimeService.GetTimeStamp();
+    _dateTimeService.StampDailyAllowance(save.lastQuestPickedTime);
 }
 
 void QuestsService::ActivateCurrentQuest() {

@@ -171,7 +171,9 @@ void CheatsScreen::SkipToNextTimeline() {
     SaveData& save = Save();
     if (save.isGameCompleted)
         return;
+    // As a win over the last stage's enemy leaves it.
     save.isCurrentTimeLineCompleted = true;
+    _services.sharedData.CurrentTimeLineSaveData().enemyStageId = std::ssize(_services.sharedData.CurrentStages()) - 1;
     save.globalStage = _services.sharedData.LastGlobalStageOfTimeLine();
     Fire(QuitBattleSignal{_services.sharedData.LevelController->AmountCoinsCollectedBattle});
 }

@@ -46,7 +46,7 @@ void BaseUpgradeSubScreen::InitHealthUpgradeContainer() {
 }
 
 void BaseUpgradeSubScreen::OnFoodUpgradeClicked() {
-    if (!TryPay(_services.sharedData.FoodGenerationUpgradeCost()))
+    if (!TryPay(_services.sharedData.CanUpgradeFoodGeneration(), _services.sharedData.FoodGenerationUpgradeCost()))
         return;
     LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
     Credit(timeLine.gainResourceUpgradeLevel);
@@ -55,7 +55,7 @@ void BaseUpgradeSubScreen::OnFoodUpgradeClicked() {
 }
 
 void BaseUpgradeSubScreen::OnHealthUpgradeClicked() {
-    if (!TryPay(_services.sharedData.BaseHealthUpgradeCost()))
+    if (!TryPay(_services.sharedData.CanUpgradeBaseHealth(), _services.sharedData.BaseHealthUpgradeCost()))
         return;
     LevelTimeLineSaveData& timeLine = _services.sharedData.CurrentTimeLineSaveData();
     Credit(timeLine.stageBaseLevel);
@@ -64,8 +64,8 @@ void BaseUpgradeSubScreen::OnHealthUpgradeClicked() {
     _healthUpgradeContainer->PlayUpgradeAnimation();
 }
 
-bool BaseUpgradeSubScreen::TryPay(int cost) {
-    const bool paid = _services.sharedData.TrySpendCoins(cost);
+bool BaseUpgradeSubScreen::TryPay(bool isForSale, int cost) {
+    const bool paid = isForSale && _services.sharedData.TrySpendCoins(cost);
     PlaySound(paid ? SoundType::BuyClick : SoundType::BlockedButtonClick);
     return paid;
 }

@@ -20,8 +20,8 @@ private:
     void InitHealthUpgradeContainer();
     void OnFoodUpgradeClicked();
     void OnHealthUpgradeClicked();
-    /// Takes the coins if there are enough, and sounds either way.
-    bool TryPay(int cost);
+    /// Takes the coins if the level is for sale and there are enough, and sounds either way.
+    bool TryPay(bool isForSale, int cost);
     void FinishUpgrade(const std::string& eventName, int stage, int level);
 
     BaseUpgradeContainer* _foodUpgradeContainer = nullptr;

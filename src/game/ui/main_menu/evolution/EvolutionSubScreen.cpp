@@ -109,6 +109,6 @@ void EvolutionSubScreen::AdvanceSaveToNextStage() {
     save.globalStage = std::min(save.globalStage + 1, _services.sharedData.LastGlobalStageOfTimeLine());
     save.currentQuestId = 0;
     save.currentQuestProgress = 0;
-    save.lastQuestPickedTime = now;
+    _services.dateTimeService.StampDailyAllowance(save.lastQuestPickedTime);
     _services.sharedData.RestartDailyPlayCount(now);
 }

@@ -86,10 +86,10 @@ void SpeedBoostWidgetController::OnSpeedBoostStartedSignalReceived() {
     StartCountAnewOnNewDay();
     SaveData& save = _services.sharedData.SaveData;
     Credit(save.speedBoostTimeUsedTodayTimes);
-    save.lastSpeedBoostUsedTime = _services.dateTimeService.GetTimeStamp();
+    _services.dateTimeService.StampDailyAllowance(save.lastSpeedBoostUsedTime);
     _services.saveLoadService.SaveData();
 
-    _speedBoostEndTime = save.lastSpeedBoostUsedTime + SpeedBoostDuration;
+    _speedBoostEndTime = _services.dateTimeService.GetTimeStamp() + SpeedBoostDuration;
     _services.sharedData.SetSpeedBoostTimeScale(ExtraSpeed);
     StartTimerLogic();
 }
