@@ -22,4 +22,5 @@ std::filesystem::path UserDataFolder(const char* name) {
 DesktopPlatform::DesktopPlatform(const Settings& settings)
     : _console(_log.PrintToConsole(settings.lowestPrinted)),
       _dataFolder(settings.dataFolder.empty() ? UserDataFolder(settings.folderName) : settings.dataFolder),
-      _store(_dataFolder, _log), _window(Window::OnDisplay(settings.title, settings.windowSize)) {}
+      _store(_dataFolder, _log, settings.lastingKeys), _window(Window::OnDisplay(settings.title, settings.windowSize)) {
+}

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 class Device;
 class KeyValueStore;
@@ -23,6 +24,8 @@ public:
     static constexpr const char* OldSavesBackupKey = "OldSavesBackup";
     /// The last text that was replaced or repaired; the current save's if both were.
     static constexpr const char* BrokenSavesKey = "BrokenSaves";
+    /// The keys that the store holds at the end of every frame from the first start on, a reset included.
+    static std::vector<std::string> LastingKeys() { return {SavesKey, OldSavesKey}; }
 
     SaveLoadService(SharedData& sharedData, const InitialDataSO& initialData, const Content& content,
                     KeyValueStore& store, const Device& device, Log& log);
