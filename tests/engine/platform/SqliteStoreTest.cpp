@@ -309,6 +309,30 @@ TEST_F(SqliteStoreTest, EachFrameThatAnotherProcessKeepsFromTheFileOutlivesAKill
     EXPECT_EQ(store->Get("coins"), "2");
 }
 
+// Something is in the way of the kept texts, so a kill now would lose what the held file lacks. The player is told
+// once, not at every frame.
+TEST_F(SqliteStoreTest, KeptTextsThatCannotBeWrittenAreReportedOnce) {
+    std::filesystem::create_directories(unsaved / "in the way");
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    int frame = 0;
+    const auto play = [&] {
+        store->Set("coins", std::to_string(++frame));
+        store->Commit();
+    };
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         errors < 2 && std::chrono::steady_clock::now() < until;)
+        play();
+    // As long as a frame takes, so that the kept texts are tried again and again.
+    for (int more = 0; more < 100; ++more) {
+        play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_EQ(errors, 2);
+    EXPECT_THAT(lastError, HasSubstr("lost if the game ends now"));
+    other.Run("COMMIT");
+}
+
 // Kept texts were written to the store, and later ones too. The older are put back, as a tool that restores files
 // might do.
 TEST_F(SqliteStoreTest, KeptTextsOfAnOlderRunDoNotRollTheStoreBack) {
