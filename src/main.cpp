@@ -1,6 +1,7 @@
 #include "engine/FrameLoop.h"
 #include "engine/platform/DesktopPlatform.h"
 #include "game/app/SceneInstaller.h"
+#include "game/core/SaveLoadService.h"
 
 #include <csignal>
 #include <random>
@@ -9,8 +10,8 @@ namespace {
 
 void Play(const LaunchOptions& options) {
     const auto assets = options.FindAssets();
-    DesktopPlatform platform({"Epoch Lane", "epochlane", options.dataFolder, options.size,
-                              options.verbose ? LogLevel::Debug : LogLevel::Warning});
+    DesktopPlatform platform({"Epoch Lane", "epochlane", options.dataFolder, SaveLoadService::LastingKeys(),
+                              options.size, options.verbose ? LogLevel::Debug : LogLevel::Warning});
     Window& window = platform.GetWindow();
     window.SetIcon(assets / "art/ui/app_icon.svg");
 

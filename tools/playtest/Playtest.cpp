@@ -5,6 +5,7 @@
 #include "engine/platform/Window.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
+#include "game/core/SaveLoadService.h"
 
 #include <thread>
 
@@ -23,7 +24,7 @@ std::int64_t FramesIn(double seconds) {
 /// What lives from one start of the game to its end.
 struct Playtest::Run {
     explicit Run(Playtest& playtest)
-        : launch(playtest._options.launch), store(launch.dataFolder, playtest._log),
+        : launch(playtest._options.launch), store(launch.dataFolder, playtest._log, SaveLoadService::LastingKeys()),
           engine({playtest._log, store, playtest._device, playtest._http, playtest._audio, launch.dataFolder},
                  launch.FindAssets(), playtest._options.seed + playtest._frames) {}
 

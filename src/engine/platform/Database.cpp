@@ -86,5 +86,6 @@ void Database::Check(int result) const {
     if (cause != 0)
         message += fmt::format(" ({})", std::generic_category().message(cause));
     const bool full = result == SQLITE_FULL || cause == ENOSPC || cause == EDQUOT || cause == EFBIG;
-    throw Error(message.c_str(), damage ? Cause::Damage : full ? Cause::NoRoom : Cause::Other);
+    const bool busy = result == SQLITE_BUSY || result == SQLITE_LOCKED;
+    throw Error(message.c_str(), damage ? Cause::Damage : full ? Cause::NoRoom : busy ? Cause::Busy : Cause::Other);
 }

@@ -21,6 +21,8 @@ public:
         Damage,
         /// The disk had no room for what was written.
         NoRoom,
+        /// Another connection, perhaps of another program, holds the file.
+        Busy,
     };
     struct Error : std::runtime_error {
         Error(const char* message, Cause why) : std::runtime_error(message), cause(why) {}

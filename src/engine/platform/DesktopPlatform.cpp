@@ -22,7 +22,7 @@ std::filesystem::path UserDataFolder(const char* name) {
 DesktopPlatform::DesktopPlatform(const Settings& settings)
     : _console(_log.PrintToConsole(settings.lowestPrinted)),
       _dataFolder(settings.dataFolder.empty() ? UserDataFolder(settings.folderName) : settings.dataFolder),
-      _store(_dataFolder, _log), _logKept(KeepLog(settings.folderName)),
+      _store(_dataFolder, _log, settings.lastingKeys), _logKept(KeepLog(settings.folderName)),
       _window(Window::OnDisplay(settings.title, settings.windowSize)) {}
 
 bool DesktopPlatform::KeepLog(const char* name) {

@@ -18,6 +18,8 @@ public:
         /// The name of the game's folder among the user's data, used when `dataFolder` is empty, and of its log.
         const char* folderName = "";
         std::filesystem::path dataFolder;
+        /// Those that the store holds at the end of every frame, as `SqliteStore` has them.
+        std::vector<std::string> lastingKeys;
         std::optional<glm::ivec2> windowSize;
         /// Of the lines that the log prints.
         LogLevel lowestPrinted = LogLevel::Warning;

@@ -5,7 +5,6 @@
 #include <sys/stat.h>
 
 #include <limits>
-#include <random>
 
 namespace {
 
@@ -37,20 +36,28 @@ std::string FreeNameBeside(const std::filesystem::path& file, std::string_view w
     return name;
 }
 
-/// A number for kept texts: above zero, and unlike `taken`.
-std::int32_t NumberOtherThan(std::int32_t taken) {
-    std::random_device random;
-    std::uniform_int_distribution<std::int32_t> numbers(1, std::numeric_limits<std::int32_t>::max());
-    std::int32_t number = taken;
-    while (number == taken)
-        number = numbers(random);
-    return number;
+/// Of texts kept after a store of `generation` took in the last ones. Two billion are more than any player's share of
+/// stores held by other programs.
+std::int32_t NextGeneration(std::int32_t generation) {
+    return generation < std::numeric_limits<std::int32_t>::max() ? generation + 1 : generation;
+}
+
+/// Whether texts kept with `kept` are newer than a store of `store`. A version of the game that gave neither a
+/// generation left 0 in both.
+bool IsNewer(std::int32_t kept, std::int32_t store) {
+    return kept > store || (kept == 0 && store == 0);
+}
+
+bool IsHeld(const std::exception& error) {
+    const auto* failure = dynamic_cast<const Database::Error*>(&error);
+    return failure && failure->cause == Database::Cause::Busy;
 }
 
 } // namespace
 
-SqliteStore::SqliteStore(const std::filesystem::path& folder, Log& log)
-    : _lock(folder), _file(folder / "store.db"), _unsaved(folder / "store.db.unsaved"), _log(log) {
+SqliteStore::SqliteStore(const std::filesystem::path& folder, Log& log, std::vector<std::string> lastingKeys)
+    : _lock(folder), _file(folder / "store.db"), _unsaved(folder / "store.db.unsaved"), _log(log),
+      _lastingKeys(std::move(lastingKeys)) {
     try {
         Open();
     } catch (const std::exception& error) {
@@ -88,7 +95,7 @@ void SqliteStore::Load() {
     _database->Run(fmt::format("PRAGMA journal_size_limit = {}", LogBytes).c_str());
     _database->Run("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)");
     _database->Run("SELECT key, value FROM store", {}, [this](auto row) { _texts.emplace(row[0], row[1]); });
-    _takenIn = static_cast<std::int32_t>(_database->Number("PRAGMA user_version"));
+    _generation = static_cast<std::int32_t>(_database->Number("PRAGMA user_version"));
     _opened = Identity(_file).value_or(_opened);
 }
 
@@ -112,21 +119,32 @@ std::optional<std::string> SqliteStore::Get(const std::string& key) const {
 void SqliteStore::Set(const std::string& key, std::string value) {
     _texts[key] = std::move(value);
     _changedKeys.insert(key);
+    _unsavedBehind = true;
 }
 
 void SqliteStore::Delete(const std::string& key) {
-    if (_texts.erase(key))
+    if (_texts.erase(key)) {
         _changedKeys.insert(key);
+        _unsavedBehind = true;
+    }
 }
 
 void SqliteStore::DeleteAll() {
+    _unsavedBehind = _unsavedBehind || !_texts.empty();
     for (const auto& [key, text] : std::exchange(_texts, {}))
         _changedKeys.insert(key);
 }
 
 void SqliteStore::Commit() {
+    ReportUnsavedFailure();
     const bool flush = std::exchange(_flushWanted, false);
-    if (!flush && (_failing ? --_commitsUntilRetry > 0 : _changedKeys.empty() && !_unsavedKept))
+    if (!flush && _failing && --_commitsUntilRetry > 0) {
+        // Each change, such as a battle's result, is kept aside as soon as it is made, so a kill loses none of them.
+        if (_held)
+            KeepUnsavedSoon();
+        return;
+    }
+    if (!flush && !_failing && _changedKeys.empty() && !_unsavedKept)
         return;
     std::optional<std::string> unkept;
     try {
@@ -139,17 +157,24 @@ void SqliteStore::Commit() {
             unkept = KeepUnsaved();
             Write(FlushWait, flush);
         }
+        _held = false;
         if (std::exchange(_failing, false))
             _log.Info("{} can be written again", PlainOrQuoted(_file.string()));
     } catch (const std::exception& error) {
         const bool first = !std::exchange(_failing, true);
         _commitsUntilRetry = CommitsBetweenRetries;
+        _held = IsHeld(error);
+        if (_held && !flush)
+            KeepUnsavedSoon();
         if (flush && !_changedKeys.empty() && unkept)
             _log.Error(
                 "Cannot write {} ({}), nor {} ({}). What changed since the last commit is lost if the game ends now",
                 PlainOrQuoted(_file.string()), error.what(), PlainOrQuoted(_unsaved.string()), *unkept);
         else if (flush && !_changedKeys.empty())
             _log.Error("Cannot write {}: {}. All that it would hold is kept in {}, which the next start takes in",
+                       PlainOrQuoted(_file.string()), error.what(), PlainOrQuoted(_unsaved.string()));
+        else if (first && _held)
+            _log.Error("Cannot write {}: {}. The game keeps trying, and keeps all that it would hold in {} meanwhile",
                        PlainOrQuoted(_file.string()), error.what(), PlainOrQuoted(_unsaved.string()));
         else if (first)
             _log.Error("Cannot write {}: {}. The game keeps trying", PlainOrQuoted(_file.string()), error.what());
@@ -203,48 +228,75 @@ void SqliteStore::TakeInUnsaved() {
         return;
     KeptTexts kept;
     try {
-        kept = ReadTextsFile(_unsaved);
+        kept = ReadUnsaved();
     } catch (const std::exception& error) {
-        const std::string aside = FreeNameBeside(_unsaved, "damaged");
-        std::error_code ignored;
-        std::filesystem::rename(_unsaved, aside, ignored);
-        _log.Warning("{} cannot be read ({}). It was moved to {}, and the store is taken as it is",
-                     PlainOrQuoted(_unsaved.string()), error.what(), PlainOrQuoted(aside));
+        MoveUnsavedAside(error.what());
         return;
     }
-    _unsavedNumber = kept.number;
-    _unsavedKept = true;
-    // The last run ended after it had written them to the store, before it could remove them, and the store may hold
-    // newer texts since. An older version of the game kept them without a number.
-    if (kept.number != 0 && kept.number == _takenIn) {
-        _log.Info("{} was written to the store before the last run ended, and is removed",
-                  PlainOrQuoted(_unsaved.string()));
-    } else {
-        _log.Info("Took in {}, which the last run could not write to the store", PlainOrQuoted(_unsaved.string()));
-        Replace(std::move(kept.texts));
+    // The store took them in, or newer ones, and the run ended before it could remove them; or they are older still.
+    if (!IsNewer(kept.generation, _generation)) {
+        _log.Info("{} is no newer than the store, and is removed", PlainOrQuoted(_unsaved.string()));
+        _unsavedWriter.Remove();
+        return;
     }
+    _log.Info("Took in {}, which the last run could not write to the store", PlainOrQuoted(_unsaved.string()));
+    _unsavedGeneration = kept.generation;
+    _unsavedKept = true;
+    Replace(std::move(kept.texts));
     // Should the store still be held by another program, the texts stay kept until a later frame has written them.
     Commit();
 }
 
+KeptTexts SqliteStore::ReadUnsaved() const {
+    KeptTexts kept = ReadTextsFile(_unsaved);
+    // The store always holds something, and these, from the first commit on.
+    if (kept.texts.empty())
+        throw std::runtime_error("it holds no texts");
+    for (const std::string& key : _lastingKeys)
+        if (!kept.texts.contains(key))
+            throw std::runtime_error(fmt::format("it lacks {}", Quoted(key)));
+    return kept;
+}
+
+void SqliteStore::MoveUnsavedAside(std::string_view reason) {
+    const std::string aside = FreeNameBeside(_unsaved, "damaged");
+    std::error_code ignored;
+    std::filesystem::rename(_unsaved, aside, ignored);
+    _log.Warning("{} cannot be used ({}). It was moved to {}, and the store is taken as it is",
+                 PlainOrQuoted(_unsaved.string()), reason, PlainOrQuoted(aside));
+}
+
+void SqliteStore::KeepUnsavedSoon() {
+    if (_changedKeys.empty() || !std::exchange(_unsavedBehind, false))
+        return;
+    if (!_unsavedKept)
+        _unsavedGeneration = NextGeneration(_generation);
+    _unsavedKept = true;
+    _unsavedWriter.Write({_texts, _unsavedGeneration});
+}
+
 std::optional<std::string> SqliteStore::KeepUnsaved() {
-    if (_changedKeys.empty())
-        return std::nullopt;
-    try {
-        const std::int32_t number = NumberOtherThan(_takenIn);
-        WriteTextsFile(_unsaved, {_texts, number});
-        _unsavedNumber = number;
-        _unsavedKept = true;
-        return std::nullopt;
-    } catch (const std::exception& error) {
-        return error.what();
-    }
+    // Also when the writer has them already, since its last try may have failed.
+    _unsavedBehind = true;
+    KeepUnsavedSoon();
+    return _unsavedKept ? _unsavedWriter.Finish() : std::nullopt;
 }
 
 void SqliteStore::DropUnsaved() {
-    RemoveTextsFile(_unsaved);
+    _unsavedWriter.Remove();
     _unsavedKept = false;
     _database->Run("PRAGMA synchronous = NORMAL");
+}
+
+void SqliteStore::ReportUnsavedFailure() {
+    const auto failure = _unsavedWriter.NewFailure();
+    if (!failure)
+        return;
+    if (_unsavedKept)
+        _log.Error("Cannot write {} ({}). What {} lacks is lost if the game ends now", PlainOrQuoted(_unsaved.string()),
+                   *failure, PlainOrQuoted(_file.string()));
+    else
+        _log.Warning("Cannot remove {} ({}). The next start removes it", PlainOrQuoted(_unsaved.string()), *failure);
 }
 
 void SqliteStore::WriteChanges() {
@@ -274,7 +326,7 @@ void SqliteStore::WriteChangedKeys() {
     _database->Transaction([this] {
         // Should the game end before the kept texts are removed, the next start sees that the store has them.
         if (_unsavedKept)
-            _database->Run(fmt::format("PRAGMA user_version = {}", _unsavedNumber).c_str());
+            _database->Run(fmt::format("PRAGMA user_version = {}", _unsavedGeneration).c_str());
         for (const std::string& key : _changedKeys) {
             if (const auto found = _texts.find(key); found != _texts.end())
                 _database->Run("INSERT OR REPLACE INTO store(key, value) VALUES (?, ?)", {key, found->second});
@@ -284,5 +336,5 @@ void SqliteStore::WriteChangedKeys() {
     });
     _changedKeys.clear();
     if (_unsavedKept)
-        _takenIn = _unsavedNumber;
+        _generation = _unsavedGeneration;
 }

@@ -35,7 +35,7 @@ void WriteTextsFile(const std::filesystem::path& file, const KeptTexts& kept) {
         Database database(draft);
         // The file is made whole and then put in place, so it needs no journal of its own.
         database.Run("PRAGMA journal_mode = OFF");
-        database.Run(fmt::format("PRAGMA user_version = {}", kept.number).c_str());
+        database.Run(fmt::format("PRAGMA user_version = {}", kept.generation).c_str());
         database.Run("CREATE TABLE texts(key TEXT PRIMARY KEY, value TEXT)");
         database.Transaction([&] {
             for (const auto& [key, text] : kept.texts)
@@ -55,7 +55,7 @@ KeptTexts ReadTextsFile(const std::filesystem::path& file) {
             throw Database::Error("it fails the integrity check", Database::Cause::Damage);
     });
     KeptTexts kept;
-    kept.number = static_cast<std::int32_t>(database.Number("PRAGMA user_version"));
+    kept.generation = static_cast<std::int32_t>(database.Number("PRAGMA user_version"));
     database.Run("SELECT key, value FROM texts", {}, [&](auto row) { kept.texts.emplace(row[0], row[1]); });
     return kept;
 }

@@ -7,10 +7,11 @@
 
 using TextsByKey = std::map<std::string, std::string>;
 
-/// Texts by key, kept whole in a file of their own, with a number that tells them from the texts kept before.
+/// Texts by key, kept whole in a file of their own. Their generation is above that of any texts kept before them, so
+/// that older ones can be told from newer; 0 is that of a file from a version of the game that did not count them.
 struct KeptTexts {
     TextsByKey texts;
-    std::int32_t number = 0;
+    std::int32_t generation = 0;
 };
 
 /// Replaces the file in one step: whenever the process stops, the file holds either all of the old texts or all of

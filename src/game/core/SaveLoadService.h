@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 class Device;
 class KeyValueStore;
@@ -24,6 +25,8 @@ public:
     static constexpr const char* OldSavesBackupKey = "OldSavesBackup";
     /// The last text that was replaced or repaired; the current save's if both were.
     static constexpr const char* BrokenSavesKey = "BrokenSaves";
+    /// The keys that the store holds at the end of every frame from the first start on, a reset included.
+    static std::vector<std::string> LastingKeys() { return {SavesKey, OldSavesKey}; }
 
     SaveLoadService(SharedData& sharedData, const InitialDataSO& initialData, const Content& content,
                     KeyValueStore& store, const Device& device, Log& log);

@@ -44,8 +44,20 @@ protected:
     /// What a process killed now would find at its next start.
     std::optional<std::string> Surviving(const std::string& key) {
         const TemporaryFolder copy;
-        std::filesystem::copy(folder.Path(), copy.Path());
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+            // The store's own thread may have just put a file in place of this one.
+            std::error_code gone;
+            std::filesystem::copy(entry.path(), copy.Path() / entry.path().filename(), gone);
+        }
         return SqliteStore(copy.Path(), log).Get(key);
+    }
+    /// Whether a process killed within a moment from now would find the text at its next start.
+    bool SurvivesSoon(const std::string& key, const std::string& text) {
+        for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+             std::chrono::steady_clock::now() < until;)
+            if (Surviving(key) == text)
+                return true;
+        return false;
     }
 
     TemporaryFolder folder;
@@ -259,8 +271,8 @@ TEST_F(SqliteStoreTest, WhatTheQuitCannotWriteIsTakenInAtTheNextStart) {
     other.Run("COMMIT");
     for (int frame = 0; frame < 100; ++frame)
         store->Commit();
-    EXPECT_FALSE(std::filesystem::exists(unsaved));
     store.reset();
+    EXPECT_FALSE(std::filesystem::exists(unsaved));
     Database stored(file);
     std::vector<std::string> texts;
     stored.Run("SELECT key, value FROM store", {},
@@ -298,12 +310,94 @@ TEST_F(SqliteStoreTest, KeptTextsThatTheFileHasTakenInAreNotTakenInAgain) {
     store->Set("coins", "2");
     for (int frame = 0; frame < 100; ++frame)
         store->Commit();
+    store.reset();
     ASSERT_FALSE(std::filesystem::exists(unsaved));
     std::ofstream(unsaved, std::ios::binary) << kept;
 
     Reopen();
     EXPECT_EQ(store->Get("coins"), "2");
+    store.reset();
     EXPECT_FALSE(std::filesystem::exists(unsaved));
+}
+
+// A battle is won, and another one, while a backup holds the file; the game is killed at any moment after each.
+TEST_F(SqliteStoreTest, EachFrameThatAnotherProcessKeepsFromTheFileOutlivesAKill) {
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    for (const char* coins : {"1", "2"}) {
+        store->Set("coins", coins);
+        store->Commit();
+        EXPECT_TRUE(SurvivesSoon("coins", coins)) << coins;
+    }
+    other.Run("COMMIT");
+    for (int frame = 0; frame < 100; ++frame)
+        store->Commit();
+    store.reset();
+    EXPECT_FALSE(std::filesystem::exists(unsaved));
+    Reopen();
+    EXPECT_EQ(store->Get("coins"), "2");
+}
+
+// Something is in the way of the kept texts, so a kill now would lose what the held file lacks. The player is told
+// once, not at every frame.
+TEST_F(SqliteStoreTest, KeptTextsThatCannotBeWrittenAreReportedOnce) {
+    std::filesystem::create_directories(unsaved / "in the way");
+    Database other(file);
+    other.Run("BEGIN IMMEDIATE");
+    int frame = 0;
+    const auto play = [&] {
+        store->Set("coins", std::to_string(++frame));
+        store->Commit();
+    };
+    for (const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         errors < 2 && std::chrono::steady_clock::now() < until;)
+        play();
+    // As long as a frame takes, so that the kept texts are tried again and again.
+    for (int more = 0; more < 100; ++more) {
+        play();
+        std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    EXPECT_EQ(errors, 2);
+    EXPECT_THAT(lastError, HasSubstr("lost if the game ends now"));
+    other.Run("COMMIT");
+}
+
+// Kept texts were written to the store, and later ones too. The older are put back, as a tool that restores files
+// might do.
+TEST_F(SqliteStoreTest, KeptTextsOfAnOlderRunDoNotRollTheStoreBack) {
+    Database other(file);
+    std::string older;
+    for (const char* coins : {"1", "2"}) {
+        other.Run("BEGIN IMMEDIATE");
+        store->Set("coins", coins);
+        store->Flush();
+        store->Commit();
+        if (older.empty())
+            older = ReadFile(unsaved);
+        other.Run("COMMIT");
+        for (int frame = 0; frame < 100; ++frame)
+            store->Commit();
+    }
+    store.reset();
+    std::ofstream(unsaved, std::ios::binary) << older;
+    Reopen();
+    EXPECT_EQ(store->Get("coins"), "2");
+}
+
+// The player, or a tool, has emptied the kept texts or taken the save out of them.
+TEST_F(SqliteStoreTest, KeptTextsThatLackWhatTheStoreAlwaysHoldsAreMovedAside) {
+    store->Set("save", "progress");
+    store->Commit();
+    int number = 0;
+    for (const TextsByKey& kept : {TextsByKey{}, TextsByKey{{"language", "de"}}}) {
+        store.reset();
+        WriteTextsFile(unsaved, {kept, 1});
+        store.emplace(folder.Path(), log, std::vector<std::string>{"save"});
+        EXPECT_EQ(store->Get("save"), "progress") << kept.size();
+        EXPECT_EQ(store->Get("language"), std::nullopt) << kept.size();
+        EXPECT_TRUE(std::filesystem::exists(fmt::format("{}.damaged-{}", unsaved.string(), ++number)));
+    }
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(SqliteStoreTest, ADamagedFileOfUnsavedTextsIsMovedAside) {
