@@ -62,6 +62,19 @@ TEST_F(BattleInterface, AHandPointsAtAnAffordableUnitInTheFirstBattleOnly) {
     EXPECT_FALSE(Player().IsVisible(InvitingHand));
 }
 
+TEST_F(BattleInterface, TheHandLeavesTheCardsOnceABaseFalls) {
+    StartNew();
+    StartBattle();
+    Level().OnResourceFillChanged(0, 99);
+    ASSERT_TRUE(HandPointsAt("SpawnButton0"));
+
+    Fire(BaseDestroySignal{.IsPlayerBase = true});
+    Wait(1);
+    ASSERT_TRUE(IsShown(ScreenType::WinScreen));
+    EXPECT_FALSE(Player().IsVisible(InvitingHand));
+    EXPECT_FALSE(Player().IsVisible("Invitation/Outline"));
+}
+
 TEST_F(BattleInterface, OneHandPointsAtTheFirstOfTheAffordableUnitsOverEveryCard) {
     StartNew([](SaveData& save) { save.timeLinesData[0].openedCharacters = {0, 2}; });
     StartBattle();
