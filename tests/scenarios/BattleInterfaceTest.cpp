@@ -46,6 +46,16 @@ TEST_F(BattleInterface, PlayStartsOneBattleAndHandsTheMenuOver) {
     EXPECT_EQ(starts, 2);
 }
 
+TEST_F(BattleInterface, OnTheFirstStartPlayTakesATapAsSoonAsItHasGrownWhole) {
+    StartNew();
+    int starts = 0;
+    const Subscription counting = Game().signalBus.Subscribe<StartGameSignal>([&] { ++starts; });
+    const Node& button = Menu().BattlePage().PlayButton().GetNode();
+    ASSERT_TRUE(Player().WaitUntil([&] { return button.Scale().x >= 1; }));
+    Player().Tap("PlayButton");
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(BattleInterface, AHandPointsAtAnAffordableUnitInTheFirstBattleOnly) {
     StartNew();
     StartBattle();
