@@ -46,6 +46,16 @@ TEST_F(BattleInterface, PlayStartsOneBattleAndHandsTheMenuOver) {
     EXPECT_EQ(starts, 2);
 }
 
+TEST_F(BattleInterface, OnTheFirstStartPlayTakesATapAsSoonAsItHasGrownWhole) {
+    StartNew();
+    int starts = 0;
+    const Subscription counting = Game().signalBus.Subscribe<StartGameSignal>([&] { ++starts; });
+    const Node& button = Menu().BattlePage().PlayButton().GetNode();
+    ASSERT_TRUE(Player().WaitUntil([&] { return button.Scale().x >= 1; }));
+    Player().Tap("PlayButton");
+    EXPECT_EQ(starts, 1);
+}
+
 TEST_F(BattleInterface, AHandPointsAtAnAffordableUnitInTheFirstBattleOnly) {
     StartNew();
     StartBattle();
@@ -60,6 +70,19 @@ TEST_F(BattleInterface, AHandPointsAtAnAffordableUnitInTheFirstBattleOnly) {
     StartBattle();
     Level().OnResourceFillChanged(0, 99);
     EXPECT_FALSE(Player().IsVisible(InvitingHand));
+}
+
+TEST_F(BattleInterface, TheHandLeavesTheCardsOnceABaseFalls) {
+    StartNew();
+    StartBattle();
+    Level().OnResourceFillChanged(0, 99);
+    ASSERT_TRUE(HandPointsAt("SpawnButton0"));
+
+    Fire(BaseDestroySignal{.IsPlayerBase = true});
+    Wait(1);
+    ASSERT_TRUE(IsShown(ScreenType::WinScreen));
+    EXPECT_FALSE(Player().IsVisible(InvitingHand));
+    EXPECT_FALSE(Player().IsVisible("Invitation/Outline"));
 }
 
 TEST_F(BattleInterface, OneHandPointsAtTheFirstOfTheAffordableUnitsOverEveryCard) {

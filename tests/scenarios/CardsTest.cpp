@@ -26,6 +26,16 @@ protected:
         return cards;
     }
 
+    /// With crystals to spare.
+    void ChooseTheFirstCardBoughtAt(int storedLevel) {
+        Open([storedLevel](SaveData& save) {
+            save.crystals = 1000;
+            save.cardsData[0].isPurchased = true;
+            save.cardsData[0].level = storedLevel;
+        });
+        Tap("Card0/CardChoseButton");
+    }
+
     /// Drags the collection by a share of its width, and lets it settle.
     void Swipe(float share) {
         const Rect pages = Player().Find("CardsSubScreen/Pages").shown;
@@ -116,12 +126,7 @@ TEST_F(Cards, EquippingFillsTheFirstEmptySlotAndThenReplacesTheLast) {
 }
 
 TEST_F(Cards, TheTopLevelIsNeverPaidForOrPassed) {
-    Open([](SaveData& save) {
-        save.crystals = 1000;
-        save.cardsData[0].isPurchased = true;
-        save.cardsData[0].level = 9;
-    });
-    Tap("Card0/CardChoseButton");
+    ChooseTheFirstCardBoughtAt(9);
     Save().cardsData[0].level = 10;
     Tap("UpgradeButton");
     EXPECT_EQ(Save().cardsData[0].level, 10);
@@ -129,8 +134,20 @@ TEST_F(Cards, TheTopLevelIsNeverPaidForOrPassed) {
 
     Tap("Card1/CardChoseButton");
     Tap("Card0/CardChoseButton");
-    EXPECT_EQ(Player().Text("MaxLevelLabel"), "Level 10");
+    EXPECT_EQ(Player().Text("MaxLevelLabel"), "Level 11");
     EXPECT_FALSE(Player().IsVisible("UpgradeButton"));
+}
+
+/// The last upgrade is paid for like any other, so it too must show a new number, beside the MAX plaque.
+TEST_F(Cards, EachUpgradeShowsTheNextNumberUpToTheTop) {
+    ChooseTheFirstCardBoughtAt(8);
+    EXPECT_EQ(Player().Text("CurrentLevelLabel"), "Level 9");
+    Tap("UpgradeButton");
+    EXPECT_EQ(Player().Text("CurrentLevelLabel"), "Level 10");
+    Tap("UpgradeButton");
+    EXPECT_EQ(Player().Text("MaxLevelLabel"), "Level 11");
+    EXPECT_TRUE(Player().IsVisible("MaxLevelContainer/Plaque"));
+    EXPECT_EQ(StoredSave().cardsData[0].level, 10);
 }
 
 TEST_F(Cards, ShortCrystalsLeadToTheShopOnceItIsOpen) {

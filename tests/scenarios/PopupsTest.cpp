@@ -1,10 +1,37 @@
 #include "game/content/LanguageType.h"
 #include "game/signals/ScreenSignals.h"
+#include "game/ui/kit/PopupFrame.h"
+#include "game/ui/kit/Theme.h"
 #include "tests/scenarios/Scenario.h"
 
 namespace {
 
-using Popups = Scenario;
+class Popups : public Scenario {
+protected:
+    /// The share of the menu's light that passes the dims of the popups, as the frame draws them.
+    float MenuShowingThrough() {
+        float share = 1;
+        for (const VisibleNode& part : VisibleNodes(Player().GetEngine())) {
+            if (part.node->Name() != PopupDimName)
+                continue;
+            float opacity = Theme::Dim.a;
+            for (const Node* node = part.node; node; node = node->Parent())
+                opacity *= node->Opacity();
+            share *= 1 - opacity;
+        }
+        return share;
+    }
+
+    /// The farthest that the dim strays from that of one popup, frame by frame, over a second.
+    float DimStrayOverASecond() {
+        float stray = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            Wait(Playtest::FrameSeconds);
+            stray = std::max(stray, std::abs(MenuShowingThrough() - (1 - Theme::Dim.a)));
+        }
+        return stray;
+    }
+};
 
 TEST_F(Popups, SettingsPauseTheGameAndKeepTheSwitches) {
     Start();
@@ -130,6 +157,20 @@ TEST_F(Popups, AFinishedTimelineLeadsToTheNextOneOnce) {
     EXPECT_EQ(Player().Text("NewTimeLineInfo/HeadlineLabel"), "The Undergrowth");
     Tap("NewTimeLineInfo/NextButton");
     EXPECT_FALSE(StoredSave().needShowTimeLineInfoPopup);
+}
+
+TEST_F(Popups, TheMenuIsDimmedOnceWhilePopupsComeAndGoOverEachOther) {
+    Start();
+    Tap("SettingsButton");
+    Wait(1);
+    const std::pair<const char*, const char*> steps[] = {{"LanguageButton", "to the languages"},
+                                                         {"ChoseLanguageScreen/CloseButton", "back to the settings"},
+                                                         {"ResetProgressButton", "to the reset over the settings"},
+                                                         {"ResetProgress/CancelButton", "back from the reset"}};
+    for (const auto& [button, step] : steps) {
+        Tap(button);
+        EXPECT_LT(DimStrayOverASecond(), 0.01f) << step;
+    }
 }
 
 TEST_F(Popups, APopupOverAnotherHidesItUntilItIsGone) {

@@ -47,6 +47,23 @@ TEST_F(UpgradePages, UnitsAreBoughtInAnyOrderDownToTheLastCoin) {
     EXPECT_THAT(StoredSave().timeLinesData[0].openedCharacters, ElementsAre(0, 1, 2));
 }
 
+TEST_F(UpgradePages, ThePageAsksForUnitsOnlyWhileOneIsLocked) {
+    Start([](SaveData& save) {
+        save.coins = 10'000;
+        save.timeLinesData[0].openedCharacters = {0, 2};
+    });
+    Tap("TabUpgrades");
+    EXPECT_TRUE(Player().IsVisible("HintLabel"));
+    EXPECT_FALSE(Player().IsVisible("AllOwnedLabel"));
+
+    Tap("CharacterUpgradeContainer1/BuyButton");
+    EXPECT_FALSE(Player().IsVisible("HintLabel"));
+    EXPECT_EQ(Player().Text("AllOwnedLabel"), "Every unit of this epoch is in your army.");
+    Tap("SubTabEvolution");
+    Tap("SubTabUpgrades");
+    EXPECT_FALSE(Player().IsVisible("HintLabel"));
+}
+
 TEST_F(UpgradePages, TwoFingersBuyAUnitOnce) {
     Start([](SaveData& save) { save.coins = 10'000; });
     Tap("TabUpgrades");

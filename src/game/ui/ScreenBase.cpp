@@ -45,6 +45,7 @@ void ScreenBase::FinishHide(const std::function<void()>& onComplete) {
     GetNode().SetTakesTouches(true);
     _isCovered = false;
     RestoreHiddenParts();
+    SetDimShown(true);
     if (_fadeBlocker)
         _fadeBlocker->Destroy();
     if (onComplete)
@@ -58,21 +59,48 @@ void ScreenBase::SetCovered(bool isCovered) {
     _fadeIn.Kill();
     node.SetTakesTouches(!isCovered);
     node.SetOpacity(1);
-    if (isCovered) {
-        // The dim stays, so that what lies behind stays dimmed from one popup to the next.
-        RestoreHiddenParts();
-        for (Node* part : node.Children())
-            if (part->Name() != PopupDimName) {
-                _hiddenParts.emplace_back(*part, part->Opacity());
-                part->SetOpacity(0);
-            }
+    if (isCovered)
+        HideAllButTheDim();
+    else
+        FadeInHiddenParts();
+}
+
+void ScreenBase::ShowOverStandingDim() {
+    if (!FindDim())
         return;
-    }
+    _fadeIn.Kill();
+    GetNode().SetOpacity(1);
+    HideAllButTheDim();
+    FadeInHiddenParts();
+}
+
+void ScreenBase::SetDimShown(bool isShown) {
+    if (Node* dim = FindDim())
+        dim->SetOpacity(isShown ? 1 : 0);
+}
+
+Node* ScreenBase::FindDim() const {
+    for (Node* part : GetNode().Children())
+        if (part->Name() == PopupDimName)
+            return part;
+    return nullptr;
+}
+
+void ScreenBase::HideAllButTheDim() {
+    RestoreHiddenParts();
+    for (Node* part : GetNode().Children())
+        if (part->Name() != PopupDimName) {
+            _hiddenParts.emplace_back(*part, part->Opacity());
+            part->SetOpacity(0);
+        }
+}
+
+void ScreenBase::FadeInHiddenParts() {
     Motion fadeIn;
     for (const auto& [part, opacity] : _hiddenParts)
         if (part)
             fadeIn.Insert(0, FadeTo(*part, opacity, FadeDuration));
-    _fadeIn = node.Play(RealTime, std::move(fadeIn).OnComplete([this] { _hiddenParts.clear(); }));
+    _fadeIn = GetNode().Play(RealTime, std::move(fadeIn).OnComplete([this] { _hiddenParts.clear(); }));
 }
 
 void ScreenBase::RestoreHiddenParts() {

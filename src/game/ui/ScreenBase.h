@@ -16,9 +16,13 @@ public:
     virtual void Hide(bool instant, std::function<void()> onComplete);
     /// The end of every hide, which also cuts one short.
     void FinishHide(const std::function<void()>& onComplete = {});
-    /// A shown popup under another waits unseen and untouched but for its dim, and fades in again once it is
-    /// uncovered.
+    /// A shown popup under another waits unseen and untouched, and fades in again once it is uncovered.
     void SetCovered(bool isCovered);
+    /// For a popup that has just been shown while another popup's dim darkens what lies behind: its own dim takes
+    /// over at once, and only the rest of it fades in. Does nothing to a screen without a dim.
+    void ShowOverStandingDim();
+    /// What lies behind the popups is dimmed once, by the popup in front; the others' dims are put away.
+    void SetDimShown(bool isShown);
 
 protected:
     /// Asks for this screen to be hidden.
@@ -29,6 +33,11 @@ protected:
 private:
     ScreenType _type;
     Weak<Node> _fadeBlocker;
+    /// Null for a screen that is not a popup.
+    Node* FindDim() const;
+    /// Hides the parts at once, noting their opacity.
+    void HideAllButTheDim();
+    void FadeInHiddenParts();
     /// Puts back the parts that a cover hid, at the opacity they had.
     void RestoreHiddenParts();
 

@@ -35,8 +35,11 @@ ScreenBase& UIService::ShowScreen(ScreenType type, bool instant) {
     ScreenBase& screen = *_screens.at(type);
     if (IsScreenShowing(type))
         return screen;
+    const bool isDimStanding = IsAPopupStandingBesides(screen);
     screen.FinishHide();
     screen.Show(instant);
+    if (isDimStanding)
+        screen.ShowOverStandingDim();
     _activeScreens.push_back(type);
     CoverAllButTheFrontPopup();
     _services->signalBus.Fire(ScreenOpenedSignal{type});
@@ -53,6 +56,8 @@ void UIService::HideScreen(ScreenType type, bool instant, std::function<void()> 
         if (onComplete)
             onComplete();
     });
+    // The popup that comes back takes the dim over at once, so that the one that fades out does not dim twice.
+    LeaveTheDimToTheFrontPopup();
     _services->signalBus.Fire(ScreenClosedSignal{type});
 }
 
@@ -69,6 +74,22 @@ void UIService::CoverAllButTheFrontPopup() {
         popup->SetCovered(isCovered);
         isCovered = true;
     }
+    LeaveTheDimToTheFrontPopup();
+}
+
+void UIService::LeaveTheDimToTheFrontPopup() {
+    const auto shown = [this](const ScreenBase* popup) { return IsScreenShowing(popup->Type()); };
+    const auto front = std::ranges::find_if(std::views::reverse(_popups), shown);
+    // The last popup takes its dim away as it fades out.
+    if (front == std::views::reverse(_popups).end())
+        return;
+    for (ScreenBase* popup : _popups)
+        popup->SetDimShown(popup == *front);
+}
+
+bool UIService::IsAPopupStandingBesides(const ScreenBase& screen) const {
+    return std::ranges::any_of(
+        _popups, [&](const ScreenBase* popup) { return popup != &screen && popup->GetNode().IsActive(); });
 }
 
 bool UIService::IsScreenShowing(ScreenType type) const {

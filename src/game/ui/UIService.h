@@ -63,6 +63,10 @@ private:
     void OpenPageOn(MainMenuSubScreenType page);
     /// Of the popups that are shown, only the one in front is seen.
     void CoverAllButTheFrontPopup();
+    /// However many popups stand, or come and go, what lies behind them is dimmed once.
+    void LeaveTheDimToTheFrontPopup();
+    /// Shown, or still fading out.
+    bool IsAPopupStandingBesides(const ScreenBase& screen) const;
 
     const GameServices* _services = nullptr;
     std::map<ScreenType, ScreenBase*> _screens;

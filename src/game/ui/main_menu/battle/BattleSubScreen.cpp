@@ -44,11 +44,11 @@ void BattleSubScreen::ShowPlayButtonWithAnimation(float delay) {
     _playButton->SetInteractable(false);
     button.SetScale(0);
 
-    Motion popIn = Sequence(Interval(delay), ScaleTo(button, 1.1f, 0.3f), ScaleTo(button, 1, 0.2f));
-    // The first lesson needs a moment to point at the button.
-    if (Save().playedTimes == 0)
-        popIn.Append(Interval(0.6f));
-    _playButtonTween = button.Play(RealTime, popIn.OnComplete([this] { _playButton->SetInteractable(true); }));
+    // It takes a tap as soon as it starts to grow in, as nothing tells a player that a button in sight is not ready
+    // yet; the first lesson's frame grows in with it.
+    const auto takeTaps = [this] { _playButton->SetInteractable(true); };
+    _playButtonTween = button.Play(
+        RealTime, Sequence(Interval(delay), Callback(takeTaps), ScaleTo(button, 1.1f, 0.3f), ScaleTo(button, 1, 0.2f)));
 }
 
 void BattleSubScreen::HidePlayButtonTemporarily() {
@@ -83,7 +83,7 @@ void BattleSubScreen::OnEnable() {
 }
 
 void BattleSubScreen::OnPlayButtonClicked() {
-    if (_playButtonTween.IsActive())
+    if (!_playButton->IsInteractable())
         return;
     HidePlayButtonWithAnimation();
     PlaySound(SoundType::UiClick);
@@ -95,6 +95,7 @@ void BattleSubScreen::HidePlayButtonWithAnimation() {
     Node& button = _playButton->GetNode();
     const Motion popOut = Sequence(ScaleTo(button, 1.1f, 0.2f), ScaleTo(button, 0, 0.3f, Ease::InQuad));
     _playButtonTween.Kill();
+    _playButton->SetInteractable(false);
     _playButtonTween = button.Play(RealTime, popOut.OnComplete([this] { PutPlayButtonAway(); }));
 }
 

@@ -17,6 +17,12 @@ std::string EffectWithUnit(CardType type, int level, LanguageType language) {
     return effect;
 }
 
+/// Levels are stored from 0 and shown from 1, the top one too: a card of top level 10 climbs from "Level 1" to
+/// "Level 11", where the MAX plaque says that it goes no further, so every upgrade paid for shows a new number.
+int ShownLevel(int storedLevel) {
+    return storedLevel + 1;
+}
+
 } // namespace
 
 InfoPanelView::InfoPanelView(Node& node, const GameServices& services) : View(node, services) {
@@ -56,13 +62,13 @@ void InfoPanelView::ShowPurchased(const CardsData& card, const CardSaveData& rec
     _noMaxLevelContainer->SetActive(isBelowTop);
     _purchasedProfitContainer->SetActive(isBelowTop);
     if (!isBelowTop) {
-        _maxLevelLabel->SetText(Localize("cards.level", card.maxLevel));
+        _maxLevelLabel->SetText(Localize("cards.level", ShownLevel(card.maxLevel)));
         return;
     }
 
     _beforeUpgradeProfitLabel->SetText(EffectWithUnit(card.cardType, record.level, Language()));
     _afterUpgradeProfitLabel->SetText(EffectWithUnit(card.cardType, record.level + 1, Language()));
-    _currentLevelLabel->SetText(Localize("cards.level", record.level + 1));
+    _currentLevelLabel->SetText(Localize("cards.level", ShownLevel(record.level)));
     const int cost = shared.GetUpgradeCost(card.cardType);
     _upgradeButton->SetPrice(WithEmoji(Emoji::Crystal, cost), Save().crystals >= cost);
 }

@@ -19,11 +19,17 @@ void GameBottomPanel::Init() {
 void GameBottomPanel::OnEnable() {
     if (LevelViewController* level = _services.sharedData.LevelController)
         _whileEnabled += level->OnResourceFillChanged.Subscribe(this, &GameBottomPanel::OnResourceFillChanged);
+    // Once a base falls there is nothing left to send a unit for, and the result popup stands over the cards.
+    Listen<BaseDestroySignal>([this](const BaseDestroySignal&) { StopInviting(); });
+}
+
+void GameBottomPanel::StopInviting() {
+    _invitesTaps = false;
+    _invitation->SetActive(false);
 }
 
 void GameBottomPanel::Dispose() {
-    _invitesTaps = false;
-    _invitation->SetActive(false);
+    StopInviting();
     _spawnCharacterButtons.clear();
     _buttonContainer->DestroyChildren();
 }

@@ -23,6 +23,7 @@ private:
     void CreateCharactersButtons();
     void OnResourceFillChanged(float resourceGainValue, int mainResourceCount);
     void InviteToFirstAffordable();
+    void StopInviting();
 
     ResourceGainButton* _resourceGainButton = nullptr;
     Node* _buttonContainer = nullptr;

@@ -48,6 +48,7 @@ void UpgradesSubScreen::ReadyAhead() {
     RemoveCards();
     UpdateStageName();
     AddCards();
+    UpdateHint();
 }
 
 void UpgradesSubScreen::RemoveCards() {
@@ -57,6 +58,12 @@ void UpgradesSubScreen::RemoveCards() {
 
 void UpgradesSubScreen::UpdateStageName() {
     _stageNameLabel->SetText(Localize(_services.sharedData.CurStage().localizationKey));
+}
+
+void UpgradesSubScreen::UpdateHint() {
+    const bool isAllOwned = std::ranges::all_of(_characterUpgradeContainers, &CharacterUpgradeContainer::IsOpened);
+    _hintLabel->SetActive(!isAllOwned);
+    _allOwnedLabel->SetActive(isAllOwned);
 }
 
 void UpgradesSubScreen::UpdateCards() {
@@ -75,6 +82,7 @@ void UpgradesSubScreen::OnCharBuyClicked(CharacterUpgradeContainer& card) {
     std::ranges::sort(opened);
 
     card.PlayUnlockAnimation();
+    UpdateHint();
     Fire<UpdateCurrencySignal>();
     Fire<UpdateAlertImagesSignal>();
     WriteSave();

@@ -24,12 +24,16 @@ private:
     void OnEnable() override;
 
     void UpdateStageName();
+    /// Asks the player to unlock units only while some unit of the stage is still locked.
+    void UpdateHint();
     void UpdateCards();
     void OnCharBuyClicked(CharacterUpgradeContainer& card);
     void SendCharacterPurchaseAnalyticsEvent(const CharacterUpgradeContainer& card) const;
 
     Node* _content = nullptr;
     Label* _stageNameLabel = nullptr;
+    Node* _hintLabel = nullptr;
+    Node* _allOwnedLabel = nullptr;
     Node* _cardsParent = nullptr;
     std::vector<CharacterUpgradeContainer*> _characterUpgradeContainers;
 };

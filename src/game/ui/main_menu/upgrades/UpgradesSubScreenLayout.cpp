@@ -21,7 +21,9 @@ void UpgradesSubScreen::BuildLayout() {
     _cardsParent =
         &panel.Create<GridLayout>("Cards", Fill(0, HeaderHeight, 0, FooterHeight - 6), Columns, Vec2{Spacing})
              .GetNode();
-    AddLabel(panel, "HintLabel", TopBand(52, 76, 30), Theme::OnCream(26), "upgrades.hint");
+    constexpr Placement HintBand = TopBand(52, 76, 30);
+    _hintLabel = &AddLabel(panel, "HintLabel", HintBand, Theme::OnCream(26), "upgrades.hint").GetNode();
+    _allOwnedLabel = &AddLabel(panel, "AllOwnedLabel", HintBand, Theme::OnCream(26), "upgrades.all_owned").GetNode();
 }
 
 void UpgradesSubScreen::AddCards() {
