@@ -107,16 +107,17 @@ TEST_F(ContentTest, ARussianPrepositionOfThreeLettersKeepsWithTheNumberToo) {
     EXPECT_THAT(report.Problems(), Not(Contains(StartsWith("text/Russian.txt: c:"))));
 }
 
-/// Times, addresses, dates, versions and groups of thousands have marks of their own.
+/// Times, countdowns, addresses, dates, versions and groups of thousands have marks of their own.
 TEST_F(ContentTest, ATranslationMayWriteTimesAddressesAndLargeNumbers) {
     const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "English.txt") << "a = At 12:00!\nb = See https://example.com/?a=1.5!\nc = 10,000";
+    std::ofstream(folder.Path() / "English.txt")
+        << "a = At 12:00!\nb = See https://example.com/?a=1.5!\nc = 10,000\nd = {0}m{1}s";
     std::ofstream(folder.Path() / "French.txt")
-        << "a = À 12:00\u00A0!\nb = Va sur https://example.fr/?a=1.5\u00A0!\nc = 10\u00A0000";
-    std::ofstream(folder.Path() / "German.txt")
-        << "a = Um 12:00!\nb = Siehe www.example.de/v1.5.\nc = 10.000 Münzen seit dem 24.12.2026, in 1.2.3";
+        << "a = À 12:00\u00A0!\nb = Va sur https://example.fr/?a=1.5\u00A0!\nc = 10\u00A0000\nd = {0}:{1}";
+    std::ofstream(folder.Path() / "German.txt") << "a = Um 12:00!\nb = Siehe www.example.de/v1.5.\nc = 10.000 Münzen "
+                                                   "seit dem 24.12.2026, in 1.2.3\nd = {0}:{1}";
     std::ofstream(folder.Path() / "Spanish.txt")
-        << "a = ¡A las 12:00!\nb = ¿Lo ves en https://example.es/?a=1.5?\nc = 10.000";
+        << "a = ¡A las 12:00!\nb = ¿Lo ves en https://example.es/?a=1.5?\nc = 10.000\nd = {0}:{1}";
     const Localization texts(folder.Path());
 
     CheckTranslations(texts, Font(), report);

@@ -132,9 +132,15 @@ bool IsDecimalPoint(std::u32string_view text, std::size_t at) {
     return std::ranges::count(number, U'.') == 1 && decimals != 3;
 }
 
-/// A mark that French sets off here: not the colon of a time, as in "12:00".
+/// Between two numbers, or the arguments that stand for them, as in "12:00" and "{0}:{1}".
+bool IsBetweenNumbers(std::u32string_view text, std::size_t at) {
+    return at > 0 && at + 1 < text.size() && (IsDigit(text[at - 1]) || text[at - 1] == U'}') &&
+           (IsDigit(text[at + 1]) || text[at + 1] == U'{');
+}
+
+/// A mark that French sets off here: not the colon of a time or a countdown, as in "12:00" and "{0}:{1}".
 bool IsSetOffAt(std::u32string_view text, std::size_t at) {
-    return IsSetOff(text[at]) && !(text[at] == U':' && IsBetweenDigits(text, at));
+    return IsSetOff(text[at]) && !(text[at] == U':' && IsBetweenNumbers(text, at));
 }
 
 /// As the language's readers expect: its decimal mark; in French a no-break space before ! ? ; : » and after «,
