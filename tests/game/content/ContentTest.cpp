@@ -75,6 +75,21 @@ TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {
     EXPECT_THAT(report.Problems(), Not(Contains(StartsWith("text/German.txt: a:"))));
 }
 
+TEST_F(ContentTest, NoTwoUnitsShareAName) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "English.txt")
+        << "unit.march.swordsman = Swordsman\nunit.march.lancer = Lancer\nunit.elements.drake_knight = Drake Knight";
+    std::ofstream(folder.Path() / "Russian.txt")
+        << "unit.march.swordsman = Рыцарь\nunit.march.lancer = Рыцарь\nunit.elements.drake_knight = Рыцарь";
+    const Localization texts(folder.Path());
+
+    CheckUnitNames(content, texts, report);
+    EXPECT_THAT(
+        report.Problems(),
+        ElementsAre("text/Russian.txt: unit.march.lancer: is also the name of \"unit.march.swordsman\"",
+                    "text/Russian.txt: unit.elements.drake_knight: is also the name of \"unit.march.swordsman\""));
+}
+
 TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
     const TemporaryFolder folder;
     std::ofstream(folder.Path() / "English.txt") << "a = ×1.5!\nb = Why?\nc = Hi: \"Go\"!";

@@ -1,12 +1,15 @@
 #include "engine/assets/Font.h"
 #include "engine/assets/Localization.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Quoted.h"
 #include "engine/graphics/text/Utf8.h"
+#include "game/content/Content.h"
 #include "game/content/LanguageType.h"
 #include "game/content/checks/ContentChecks.h"
 #include "game/content/checks/RussianWords.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -184,4 +187,18 @@ void CheckTranslations(const Localization& localization, const Font& font, Conte
             CheckGlyphs(FileOf(language.name, report), *texts, font);
             CheckPunctuation(FileOf(language.name, report), static_cast<LanguageType>(language.value), *texts);
         }
+}
+
+void CheckUnitNames(const Content& content, const Localization& localization, ContentReport& report) {
+    for (const auto& [language, texts] : localization.AllTables()) {
+        const ContentPlace file = FileOf(language, report);
+        std::map<std::string_view, std::string_view> firstKeyOfName;
+        for (const std::vector<Character>& timeLine : content.characters.Authored())
+            for (const Character& unit : timeLine)
+                if (const auto name = texts.find(unit.keyNameLocalization); name != texts.end())
+                    if (const auto [first, isNew] = firstKeyOfName.emplace(name->second, unit.keyNameLocalization);
+                        !isNew)
+                        file.Report(unit.keyNameLocalization,
+                                    fmt::format("is also the name of {}", Quoted(first->second)));
+    }
 }
