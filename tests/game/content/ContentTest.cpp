@@ -75,6 +75,21 @@ TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {
     EXPECT_THAT(report.Problems(), Not(Contains(StartsWith("text/German.txt: a:"))));
 }
 
+TEST_F(ContentTest, NoTwoUnitsShareAName) {
+    const TemporaryFolder folder;
+    std::ofstream(folder.Path() / "English.txt")
+        << "unit.march.swordsman = Swordsman\nunit.march.lancer = Lancer\nunit.elements.drake_knight = Drake Knight";
+    std::ofstream(folder.Path() / "Russian.txt")
+        << "unit.march.swordsman = Рыцарь\nunit.march.lancer = Рыцарь\nunit.elements.drake_knight = Рыцарь";
+    const Localization texts(folder.Path());
+
+    CheckUnitNames(content, texts, report);
+    EXPECT_THAT(
+        report.Problems(),
+        ElementsAre("text/Russian.txt: unit.march.lancer: is also the name of \"unit.march.swordsman\"",
+                    "text/Russian.txt: unit.elements.drake_knight: is also the name of \"unit.march.swordsman\""));
+}
+
 TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
     const TemporaryFolder folder;
     std::ofstream(folder.Path() / "English.txt") << "a = ×1.5!\nb = Why?\nc = Hi: \"Go\"!";
@@ -107,16 +122,17 @@ TEST_F(ContentTest, ARussianPrepositionOfThreeLettersKeepsWithTheNumberToo) {
     EXPECT_THAT(report.Problems(), Not(Contains(StartsWith("text/Russian.txt: c:"))));
 }
 
-/// Times, addresses, dates, versions and groups of thousands have marks of their own.
+/// Times, countdowns, addresses, dates, versions and groups of thousands have marks of their own.
 TEST_F(ContentTest, ATranslationMayWriteTimesAddressesAndLargeNumbers) {
     const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "English.txt") << "a = At 12:00!\nb = See https://example.com/?a=1.5!\nc = 10,000";
+    std::ofstream(folder.Path() / "English.txt")
+        << "a = At 12:00!\nb = See https://example.com/?a=1.5!\nc = 10,000\nd = {0}m{1}s";
     std::ofstream(folder.Path() / "French.txt")
-        << "a = À 12:00\u00A0!\nb = Va sur https://example.fr/?a=1.5\u00A0!\nc = 10\u00A0000";
-    std::ofstream(folder.Path() / "German.txt")
-        << "a = Um 12:00!\nb = Siehe www.example.de/v1.5.\nc = 10.000 Münzen seit dem 24.12.2026, in 1.2.3";
+        << "a = À 12:00\u00A0!\nb = Va sur https://example.fr/?a=1.5\u00A0!\nc = 10\u00A0000\nd = {0}:{1}";
+    std::ofstream(folder.Path() / "German.txt") << "a = Um 12:00!\nb = Siehe www.example.de/v1.5.\nc = 10.000 Münzen "
+                                                   "seit dem 24.12.2026, in 1.2.3\nd = {0}:{1}";
     std::ofstream(folder.Path() / "Spanish.txt")
-        << "a = ¡A las 12:00!\nb = ¿Lo ves en https://example.es/?a=1.5?\nc = 10.000";
+        << "a = ¡A las 12:00!\nb = ¿Lo ves en https://example.es/?a=1.5?\nc = 10.000\nd = {0}:{1}";
     const Localization texts(folder.Path());
 
     CheckTranslations(texts, Font(), report);

@@ -4,7 +4,8 @@
 
 namespace {
 
-// German and Russian read "m" and "м" as metres, so they write a countdown as a clock, or with their own units.
+// Only English reads "m" as minutes; the others take it for metres, so they write a countdown as a clock, or with
+// their own units.
 TEST(Timers, ReadInEachLanguagesOwnUnits) {
     Localization texts(ASSETS_DIR "/text");
     struct Case {
@@ -12,7 +13,9 @@ TEST(Timers, ReadInEachLanguagesOwnUnits) {
         std::string minutesAndSeconds, hoursAndMinutes;
     };
     for (const Case& c : {Case{"English", "04m58s", "11h49m"},
-                          {"French", "04m58s", "11h49m"},
+                          {"French", "04:58", "11h49"},
+                          {"Spanish", "04:58", "11\u00A0h\u00A049\u00A0min"},
+                          {"Portuguese", "04:58", "11h49min"},
                           {"German", "04:58", "11:49\u00A0h"},
                           {"Russian", "04:58", "11\u00A0ч\u00A049\u00A0мин"}}) {
         SCOPED_TRACE(c.language);

@@ -19,5 +19,7 @@ void CheckAddresses(const Content& content, const AssetFolder& assets, ContentRe
 void CheckAnimations(const Content& content, Assets& assets, ContentReport& report);
 /// Every language has a file with exactly the keys and arguments of English, and can be drawn with the font.
 void CheckTranslations(const Localization& localization, const Font& font, ContentReport& report);
-/// English has the catalogues' keys, and `CheckTranslations` holds.
+/// No two units share a name in any language, as the player tells them apart by it.
+void CheckUnitNames(const Content& content, const Localization& localization, ContentReport& report);
+/// English has the catalogues' keys, and `CheckTranslations` and `CheckUnitNames` hold.
 void CheckTexts(const Content& content, const Localization& localization, const Font& font, ContentReport& report);

@@ -116,4 +116,5 @@ void CheckTexts(const Content& content, const Localization& localization, const 
         ReferenceWalk{.textKey = exists}.Walk(content, report);
     }
     CheckTranslations(localization, font, report);
+    CheckUnitNames(content, localization, report);
 }

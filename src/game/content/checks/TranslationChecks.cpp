@@ -1,12 +1,15 @@
 #include "engine/assets/Font.h"
 #include "engine/assets/Localization.h"
 #include "engine/base/Enum.h"
+#include "engine/base/Quoted.h"
 #include "engine/graphics/text/Utf8.h"
+#include "game/content/Content.h"
 #include "game/content/LanguageType.h"
 #include "game/content/checks/ContentChecks.h"
 #include "game/content/checks/RussianWords.h"
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <string>
 
@@ -132,9 +135,15 @@ bool IsDecimalPoint(std::u32string_view text, std::size_t at) {
     return std::ranges::count(number, U'.') == 1 && decimals != 3;
 }
 
-/// A mark that French sets off here: not the colon of a time, as in "12:00".
+/// Between two numbers, or the arguments that stand for them, as in "12:00" and "{0}:{1}".
+bool IsBetweenNumbers(std::u32string_view text, std::size_t at) {
+    return at > 0 && at + 1 < text.size() && (IsDigit(text[at - 1]) || text[at - 1] == U'}') &&
+           (IsDigit(text[at + 1]) || text[at + 1] == U'{');
+}
+
+/// A mark that French sets off here: not the colon of a time or a countdown, as in "12:00" and "{0}:{1}".
 bool IsSetOffAt(std::u32string_view text, std::size_t at) {
-    return IsSetOff(text[at]) && !(text[at] == U':' && IsBetweenDigits(text, at));
+    return IsSetOff(text[at]) && !(text[at] == U':' && IsBetweenNumbers(text, at));
 }
 
 /// As the language's readers expect: its decimal mark; in French a no-break space before ! ? ; : » and after «,
@@ -178,4 +187,18 @@ void CheckTranslations(const Localization& localization, const Font& font, Conte
             CheckGlyphs(FileOf(language.name, report), *texts, font);
             CheckPunctuation(FileOf(language.name, report), static_cast<LanguageType>(language.value), *texts);
         }
+}
+
+void CheckUnitNames(const Content& content, const Localization& localization, ContentReport& report) {
+    for (const auto& [language, texts] : localization.AllTables()) {
+        const ContentPlace file = FileOf(language, report);
+        std::map<std::string_view, std::string_view> firstKeyOfName;
+        for (const std::vector<Character>& timeLine : content.characters.Authored())
+            for (const Character& unit : timeLine)
+                if (const auto name = texts.find(unit.keyNameLocalization); name != texts.end())
+                    if (const auto [first, isNew] = firstKeyOfName.emplace(name->second, unit.keyNameLocalization);
+                        !isNew)
+                        file.Report(unit.keyNameLocalization,
+                                    fmt::format("is also the name of {}", Quoted(first->second)));
+    }
 }

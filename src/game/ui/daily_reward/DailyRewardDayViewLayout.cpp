@@ -6,6 +6,16 @@ namespace {
 
 constexpr int ItemSlots = 2;
 
+/// The heights of a slot's icon and caption. A slot that shares the card is narrow, so its caption has room for two
+/// lines, as "Saco de / monedas", and the icon gives up that room.
+struct SlotBands {
+    float icon, label;
+};
+
+SlotBands BandsOfSlots(int count) {
+    return count > 1 ? SlotBands{84, 58} : SlotBands{102, 38};
+}
+
 } // namespace
 
 void DailyRewardDayView::BuildLayout() {
@@ -48,11 +58,13 @@ void DailyRewardDayView::BuildClaimButton() {
 }
 
 void DailyRewardDayView::ArrangeItems(int count) {
+    const SlotBands bands = BandsOfSlots(count);
     for (int i = 0; i < count; ++i) {
         const float width = (GetNode().Size().x - 24) / static_cast<float>(count);
         const float x = width * (static_cast<float>(i) - static_cast<float>(count - 1) / 2);
         const DailyRewardItemView& item = _itemViews[i];
         item.root->Place(At(Anchor::Top, {x, -124}, {width, 136}));
-        item.icon->GetNode().Place(item.label->IsActive() ? TopBand(102) : TopBand(128, 8));
+        item.icon->GetNode().Place(item.label->IsActive() ? TopBand(bands.icon) : TopBand(128, 8));
+        item.label->GetNode().Place(BottomBand(bands.label));
     }
 }
