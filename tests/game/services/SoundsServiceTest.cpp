@@ -150,6 +150,18 @@ TEST_F(SoundsServiceTest, ACrowdOfOneBlowThinsOutAndVariesWhileAFewBlowsAllSound
     }
 }
 
+TEST_F(SoundsServiceTest, BlowsLeaveTheGamesRandomNumbersAlone) {
+    // The battle's dodges and critical hits draw from the game's numbers, so what a blow sounds like, and whether the
+    // thinning lets it through, must not move them on.
+    Random untouched = runtime.random;
+    for (int blow = 0; blow < 40; ++blow) {
+        sounds.PlaySound(SoundType::sfx_battle_hit_stone, true);
+        RunGame(1.0 / 40);
+    }
+    ASSERT_GT(played.voices.size(), 1);
+    EXPECT_EQ(runtime.random.Value(), untouched.Value());
+}
+
 TEST_F(SoundsServiceTest, LeavingABattleFadesBothLoopsOut) {
     sounds.PlayMusic();
     Mixer mixer;

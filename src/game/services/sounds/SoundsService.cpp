@@ -46,7 +46,7 @@ void SoundsService::PlaySound(SoundType type, bool randomPitch) {
     _audioSourcesPool.pop_front();
     source->SetClip(clip);
     source->SetVolume(VolumeOf(type) * *gain);
-    source->SetPitch(randomPitch ? _runtime.random.Range(LowestPitch, HighestPitch) : 1);
+    source->SetPitch(randomPitch ? _pitches.Range(LowestPitch, HighestPitch) : 1);
     source->SetCall(type == SoundType::BattleBegin || type == SoundType::Victory || type == SoundType::Defeat);
     source->Play();
     // Sound plays on in a pause and at its own speed under a faster game: only its pitch changes its length.

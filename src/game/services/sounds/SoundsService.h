@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioSource.h"
+#include "engine/base/Random.h"
 #include "engine/tasks/TaskScope.h"
 #include "game/content/SoundsDataSO.h"
 #include "game/services/sounds/CrowdThinning.h"
@@ -66,6 +67,9 @@ private:
     /// Of game time.
     std::optional<double> _lastWave;
     CrowdThinning _crowdThinning;
+    /// Of the sounds' own, as the crowd thinning's: the battle's dodges and critical hits draw from the game's numbers,
+    /// which must not move on with what is heard, nor with the sound switch.
+    Random _pitches{1};
     Subscriptions _subscriptions;
     TaskScope _tasks;
 };
