@@ -255,7 +255,8 @@ bool ImageCache::HasTimeToRemake() const {
 }
 
 bool ImageCache::HasTimeToReady() const {
-    return _readyingSpent < MostReadyingSeconds;
+    // What is on show comes first: a frame that has made its share of letters readies nothing more.
+    return _readyingSpent < MostReadyingSeconds && _bitmapsSpent < MostRemakingSeconds;
 }
 
 void ImageCache::SpendTimeReadying(const std::function<void()>& job) {
