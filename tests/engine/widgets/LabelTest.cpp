@@ -4,6 +4,7 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "tests/engine/ProcessorClock.h"
 #include "tests/engine/widgets/WidgetTest.h"
 
 namespace {
@@ -102,13 +103,6 @@ TEST_F(WidgetTest, AResizedWindowMakesItsLettersAnewOverSeveralFramesAndThenKeep
     EXPECT_EQ(bitmapsAfter(1, 720) - before, all);
 }
 
-/// Of this thread's processor, in seconds.
-double ProcessorSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 TEST_F(WidgetTest, AWindowMoreThanTwiceAsLargeStretchesTheLettersOfMostTextsUntilTheirTurn) {
     canvas.SetSize({750, 750});
     // Texts of one size but with no letter in common, so that each text makes letters of its own.
@@ -127,11 +121,11 @@ TEST_F(WidgetTest, AWindowMoreThanTwiceAsLargeStretchesTheLettersOfMostTextsUnti
             list.Images().UseWorkers(*workers);
         for (const int pixels : {700, 700, 3000}) {
             scene.Step(1.0 / 60);
-            const double start = ProcessorSeconds();
+            const double start = ThreadProcessorSeconds();
             list.Clear();
             list.Add(scene, {0, 0, pixels, pixels});
             if (pixels == 3000)
-                return ProcessorSeconds() - start;
+                return ThreadProcessorSeconds() - start;
         }
         return 0.0;
     };
