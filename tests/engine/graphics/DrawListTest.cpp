@@ -239,6 +239,19 @@ TEST_F(DrawListTest, AFrameThatHasMadeItsShareOfBitmapsForWhatIsShownReadiesNoMo
     EXPECT_EQ(images.BitmapsMade(), 2);
 }
 
+TEST_F(DrawListTest, AFrameThatTakesALargeRasterFromTheWorkersLeavesWhatCanWait) {
+    Workers workers(1);
+    ImageCache& images = list.Images();
+    images.UseWorkers(workers);
+    images.BeginFrame();
+    images.Prepare(assets.LoadPicture("square.svg"), 40);
+    ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    images.BeginFrame();
+    EXPECT_FALSE(images.HasTimeToRemake());
+    images.BeginFrame();
+    EXPECT_TRUE(images.HasTimeToRemake());
+}
+
 TEST_F(DrawListTest, APictureFarLargerThanTheScreenGetsNoRasterOfThatSize) {
     AddSquare(scene.World()).GetNode().SetScale(20);
     Frames(3, 1000);
