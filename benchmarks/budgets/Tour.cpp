@@ -87,7 +87,7 @@ public:
                 TravelToNextTimeline();
         }
         ExpectEveryTabTapped(_ui.MainMenu().GetNode());
-        _peaks.atSize = std::max(_peaks.atSize, PeakMegabytes());
+        NotePeak(false);
         return std::move(_legs);
     }
 
@@ -116,6 +116,8 @@ private:
 
     /// With each skill in turn, and the cards that bring effects of their own.
     void Enter(int stage) {
+        if (_largeSinceNote)
+            NotePeak(false);
         SetStage(_save, stage);
         _save.isCurrentTimeLineCompleted = false;
         _save.equippedSkillId = stage % std::ssize(_save.skillsData);
@@ -192,17 +194,22 @@ private:
         for (const auto& [size, name] : {std::pair{SmallWindow, "small"},
                                          {LargeWindow, "more than twice as large"},
                                          {DrawnPlay::Pixels, "its size again"}}) {
-            if (size == LargeWindow) {
-                _peaks.atSize = std::max(_peaks.atSize, PeakMegabytes());
-                RestartPeakMemory();
-            }
+            if (size == LargeWindow)
+                NotePeak(true);
             Begin(fmt::format("window made {} {}", name, where));
             _play.Resize(size);
             _player.Wait(1);
-            if (size == LargeWindow)
-                _peaks.large = std::max(_peaks.large, PeakMegabytes());
         }
+    }
+
+    /// Counts the peak since the last note as the large window's, if it has been large since, and starts a new one.
+    /// The large rasters that hidden pages were readied with are let go only a few seconds after the window shrinks,
+    /// so what follows a large window counts as its own until the next stage.
+    void NotePeak(bool largeFromNow) {
+        double& peak = _largeSinceNote ? _peaks.large : _peaks.atSize;
+        peak = std::max(peak, PeakMegabytes());
         RestartPeakMemory();
+        _largeSinceNote = largeFromNow;
     }
 
     /// By the result's own button, behind the wipe, to the menu and what it announces.
@@ -329,6 +336,7 @@ private:
     std::vector<Leg> _legs;
     std::set<std::string, std::less<>> _tapped;
     PeakMemory _peaks;
+    bool _largeSinceNote = false;
     Subscription _timing;
 };
 
