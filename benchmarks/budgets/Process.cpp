@@ -43,6 +43,11 @@ double PeakMegabytes(pid_t process) {
     throw std::runtime_error("The system does not tell the peak memory");
 }
 
+void RestartPeakMemory() {
+    if (!(std::ofstream("/proc/self/clear_refs") << "5"))
+        throw std::runtime_error("The system cannot restart the peak memory");
+}
+
 bool RunApart(const std::function<bool()>& measure) {
     std::fflush(stdout);
     const pid_t child = fork();

@@ -25,6 +25,8 @@ struct Timing {
 
 /// The most that was resident at once so far; by default in this process.
 double PeakMegabytes(pid_t process = 0);
+/// Lets this process's peak start again from what it holds now.
+void RestartPeakMemory();
 
 /// Runs a measurement in a process of its own, so that its peak memory is its own. False if it fails or throws.
 bool RunApart(const std::function<bool()>& measure);

@@ -113,6 +113,30 @@ TEST_F(Flows, ATimelineWonFromAnEarlyStageLeadsToTheNextOnesFirstStage) {
     EXPECT_TRUE(IsShown(ScreenType::NewTimeLineInfo));
 }
 
+TEST_F(Flows, TheNextTimelinesLevelIsMadeBehindTheLightOfTheJourney) {
+    Start([](SaveData& save) {
+        SetStage(save, 5);
+        save.isCurrentTimeLineCompleted = true;
+    });
+    Fire<SwitchToNextTimelineSignal>();
+    // The light comes up in the frame that builds the new level, whose art is then made in the background.
+    constexpr std::string_view Light = "SwitchToNextTimeLineLoading/Afterglow";
+    ASSERT_TRUE(Player().WaitUntil([&] { return Player().IsVisible(Light); }));
+    EXPECT_EQ(Save().globalStage, 6);
+    const auto covers = [&] {
+        return Player().IsVisible(Light) &&
+               std::ranges::any_of(Player().Find(Light).node->Drawables(),
+                                   [](const Drawable* drawable) { return drawable->Covers(); });
+    };
+    EXPECT_TRUE(covers());
+    Player().Step(2);
+    EXPECT_TRUE(covers());
+    Wait(0.2);
+    EXPECT_FALSE(covers());
+    WaitForMenu();
+    EXPECT_FALSE(IsShown(ScreenType::SwitchToNextTimeLineLoading));
+}
+
 TEST_F(Flows, NewGamePlusKeepsTheCrystalsAndTheSettingsButton) {
     Start([](SaveData& save) {
         SetStage(save, 23);

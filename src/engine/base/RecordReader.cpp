@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -214,6 +215,17 @@ std::string QuoteHugeNumbers(std::string_view json) {
     return quoted;
 }
 
+/// The stream's bytes up to its end, or its first `most`. A small file takes no more memory than its size.
+std::string ReadUpTo(std::istream& stream, std::size_t most) {
+    std::string text;
+    std::array<char, 16 * 1024> chunk{};
+    while (text.size() < most && stream) {
+        stream.read(chunk.data(), static_cast<std::streamsize>(std::min(chunk.size(), most - text.size())));
+        text.append(chunk.data(), static_cast<std::size_t>(stream.gcount()));
+    }
+    return text;
+}
+
 } // namespace
 
 void ReadJson(std::string_view text, RecordFormat format, const RecordWalk& walk, std::vector<OddValue>* oddValues) {
@@ -239,8 +251,7 @@ void ReadJsonFile(const std::filesystem::path& folder, const std::string& name, 
     if (!file)
         throw RecordError(PlainOrQuoted(name) + ": cannot open the file");
     // A file that grows while it is read is cut off one byte past the largest.
-    std::string text(LargestFile + 1, '\0');
-    text.resize(file.read(text.data(), static_cast<std::streamsize>(text.size())).gcount());
+    const std::string text = ReadUpTo(file, LargestFile + 1);
     if (text.size() > LargestFile)
         throw tooLarge();
     // The parser would take a zero byte for the end of the text, and leave unread whatever follows it.

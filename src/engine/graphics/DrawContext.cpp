@@ -135,6 +135,14 @@ void DrawContext::Prepare(const Picture& picture, float detail) {
         _list.Images().Prepare(picture, std::abs(scale));
 }
 
+void DrawContext::Ready(const Picture& picture, const Rect& target) {
+    if (!picture || !IsVisible(target))
+        return;
+    const Vec2 stretch = target.Size() / picture.Size();
+    if (const float scale = std::max(stretch.x, stretch.y) * _pixelsPerUnit; std::isnormal(scale))
+        _list.Images().Ready(picture, std::abs(scale));
+}
+
 void DrawContext::FillRect(const Rect& rect, Color color) {
     if (color.a * _opacity >= FaintestAlpha && IsVisible(rect))
         FillQuad({{{rect.min, color}, {rect.At({1, 0}), color}, {rect.max, color}, {rect.At({0, 1}), color}}});

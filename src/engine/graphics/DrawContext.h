@@ -63,6 +63,9 @@ public:
                              Color tint = White);
     /// Readies what drawing with this `detail` will need.
     void Prepare(const Picture& picture, float detail);
+    /// Has the workers ready a picture for being stretched over `target` in a later frame, within the time that this
+    /// frame has for readying. It draws nothing.
+    void Ready(const Picture& picture, const Rect& target);
 
     void FillRect(const Rect& rect, Color color);
     /// The corners go round the quad.

@@ -210,6 +210,10 @@ void ImageCache::CollectOrders(Entry& entry) {
                 // Until the next turn of readying finds it.
                 if (order.isReadying)
                     raster.readyUntil = _frame + KeepReadied;
+                // The texture of a page of its own takes the driver a few milliseconds of this frame's thread, so
+                // letters that can wait, and readying, wait for the next frame.
+                if (_atlas.HasOwnPage(raster.image))
+                    _bitmapsSpent = MostRemakingSeconds;
             }
         } catch (const AssetError&) {
             // The picture's first draw fails in the same way, and reports it.
@@ -255,7 +259,8 @@ bool ImageCache::HasTimeToRemake() const {
 }
 
 bool ImageCache::HasTimeToReady() const {
-    return _readyingSpent < MostReadyingSeconds;
+    // What is on show comes first: a frame that has made its share of letters readies nothing more.
+    return _readyingSpent < MostReadyingSeconds && _bitmapsSpent < MostRemakingSeconds;
 }
 
 void ImageCache::SpendTimeReadying(const std::function<void()>& job) {

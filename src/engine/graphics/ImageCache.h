@@ -45,7 +45,8 @@ public:
     /// Keeps such a bitmap a while, if it is there.
     void KeepBitmap(std::uint64_t key);
     /// Whether this frame's thread still has time to make bitmaps that would only replace others it could stretch,
-    /// as when the window is resized and every letter changes size at once. Always, without workers.
+    /// as when the window is resized and every letter changes size at once. Always, without workers; never in a
+    /// frame that takes a large raster from them, whose texture is made then.
     bool HasTimeToRemake() const;
     /// What the picture covers, in SVG units.
     const Rect& BoundsOf(const Picture& picture) { return EntryOf(picture).bounds; }

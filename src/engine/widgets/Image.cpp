@@ -46,6 +46,8 @@ void Image::Draw(DrawContext& context) {
     const Rect rect = GetNode().LocalRect();
     if (rect.IsEmpty() || !context.IsVisible(rect))
         return;
+    if (_coming)
+        context.Ready(_coming, Fitted(_coming, _fit, rect));
     const Rect target = Fitted(_picture, _fit, rect);
     Rect shown = target.Intersection(rect);
     if (_fillAmount < 1) {

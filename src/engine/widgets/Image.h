@@ -37,6 +37,9 @@ public:
 
     const Picture& GetPicture() const { return _picture; }
     void SetPicture(Picture picture) { _picture = std::move(picture); }
+    /// A picture that it may be given next, as when a page will show the stage after this one: each frame readies it
+    /// on the workers for this rectangle, and holds it. Empty for none. Not for a nine-sliced image.
+    void SetComingPicture(Picture picture) { _coming = std::move(picture); }
     /// Multiplies the picture.
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -54,6 +57,7 @@ public:
 
 private:
     Picture _picture;
+    Picture _coming;
     ImageFit _fit = ImageFit::Stretch;
     NineSlice _slice;
     Color _color = White;

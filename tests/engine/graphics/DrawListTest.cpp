@@ -220,6 +220,38 @@ TEST_F(DrawListTest, WhatIsKeptReadyStaysReadyOnceItsUploadIsOver) {
     EXPECT_GE(Sharpness(), 1.0f);
 }
 
+TEST_F(DrawListTest, AFrameThatHasMadeItsShareOfBitmapsForWhatIsShownReadiesNoMore) {
+    Workers workers(1);
+    ImageCache& images = list.Images();
+    images.UseWorkers(workers);
+    const auto slowBitmap = [] {
+        const auto start = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(5)) {
+        }
+        return PlacedBitmap{Bitmap(2, 2), {{0, 0}, {2, 2}}};
+    };
+    images.BeginFrame();
+    images.ImageOf(1, slowBitmap);
+    images.ReadyBitmap(2, slowBitmap);
+    EXPECT_EQ(images.BitmapsMade(), 1);
+    images.BeginFrame();
+    images.ReadyBitmap(2, slowBitmap);
+    EXPECT_EQ(images.BitmapsMade(), 2);
+}
+
+TEST_F(DrawListTest, AFrameThatTakesALargeRasterFromTheWorkersLeavesWhatCanWait) {
+    Workers workers(1);
+    ImageCache& images = list.Images();
+    images.UseWorkers(workers);
+    images.BeginFrame();
+    images.Prepare(assets.LoadPicture("square.svg"), 40);
+    ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    images.BeginFrame();
+    EXPECT_FALSE(images.HasTimeToRemake());
+    images.BeginFrame();
+    EXPECT_TRUE(images.HasTimeToRemake());
+}
+
 TEST_F(DrawListTest, APictureFarLargerThanTheScreenGetsNoRasterOfThatSize) {
     AddSquare(scene.World()).GetNode().SetScale(20);
     Frames(3, 1000);

@@ -4,9 +4,23 @@
 #include "engine/graphics/DrawList.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
+#include "tests/engine/ProcessorClock.h"
 #include "tests/engine/widgets/WidgetTest.h"
 
 namespace {
+
+/// Accented Latin letters, and the Greek and Cyrillic alphabets, each once, in UTF-8.
+std::vector<std::string> ManyLetters() {
+    std::vector<std::string> letters;
+    for (const auto& [first, last] : {std::pair{0xC0, 0x24F}, {0x391, 0x3A9}, {0x3B1, 0x3C9}, {0x400, 0x45F}})
+        for (int code = first; code <= last; ++code)
+            if (code != 0xD7 && code != 0xF7)
+                letters.push_back({static_cast<char>(0xC0 | code >> 6), static_cast<char>(0x80 | (code & 0x3F))});
+    for (int code = 0x1E00; code <= 0x1EFF; ++code)
+        letters.push_back({static_cast<char>(0xE0 | code >> 12), static_cast<char>(0x80 | (code >> 6 & 0x3F)),
+                           static_cast<char>(0x80 | (code & 0x3F))});
+    return letters;
+}
 
 struct Case {
     const char* what;
@@ -92,6 +106,38 @@ TEST_F(WidgetTest, AResizedWindowMakesItsLettersAnewOverSeveralFramesAndThenKeep
     EXPECT_GT(all, before / 2);
     EXPECT_LT(firstTwo, all / 2);
     EXPECT_EQ(bitmapsAfter(1, 720) - before, all);
+}
+
+TEST_F(WidgetTest, AWindowMoreThanTwiceAsLargeStretchesTheLettersOfMostTextsUntilTheirTurn) {
+    canvas.SetSize({750, 750});
+    // Texts of one size but with no letter in common, so that each text makes letters of its own.
+    const std::vector<std::string> letters = ManyLetters();
+    for (std::size_t text = 0; text * 5 < letters.size(); ++text) {
+        std::string word;
+        for (std::size_t letter = text * 5; letter < std::min(text * 5 + 5, letters.size()); ++letter)
+            word += letters[letter];
+        const Vec2 center{static_cast<float>(text % 5) * 150 - 300, 363 - static_cast<float>(text / 5) * 23};
+        canvas.Create<Label>(fmt::format("Word{}", text), Centered(center, {150, 23}), word, TextStyle{.size = 20});
+    }
+    // Seconds that the frame's thread takes for the first frame at 3,000 pixels after one at 700.
+    const auto firstFrameLarger = [&](Workers* workers) {
+        DrawList list;
+        if (workers)
+            list.Images().UseWorkers(*workers);
+        for (const int pixels : {700, 700, 3000}) {
+            scene.Step(1.0 / 60);
+            const double start = ThreadProcessorSeconds();
+            list.Clear();
+            list.Add(scene, {0, 0, pixels, pixels});
+            if (pixels == 3000)
+                return ThreadProcessorSeconds() - start;
+        }
+        return 0.0;
+    };
+    Workers workers(1);
+    const double takingTurns = firstFrameLarger(&workers);
+    // Without workers every frame is final, and so makes all the letters at once.
+    EXPECT_LT(takingTurns, firstFrameLarger(nullptr) / 2);
 }
 
 } // namespace

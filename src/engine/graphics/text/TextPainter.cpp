@@ -14,8 +14,6 @@ constexpr float WholePixelSize = 48;
 /// How far a bitmap may be scaled while the text changes size.
 constexpr float MostShrinking = 0.65f;
 constexpr float MostEnlarging = 1.15f;
-/// How far a bitmap may be scaled for the few frames until new letters are made at rest.
-constexpr float MostStandingIn = 0.5f;
 
 float NextHalfOctave(float size) {
     return std::exp2(std::ceil(2 * std::log2(size)) / 2);
@@ -59,9 +57,9 @@ bool TextPainter::Follow(const DrawContext& context, float em, std::uint64_t fra
     const float shown = em * context.PixelsPerUnit();
     const float size = std::clamp(shown, SmallestRaster, LargestRaster);
     const float atRest = std::round(size * GlyphShape::Samples) / GlyphShape::Samples;
-    // A resized window makes every text want new letters at once; those that can stretch theirs take turns.
-    const bool canStretch = _rasterSize >= atRest * MostStandingIn && _rasterSize <= atRest / MostStandingIn;
-    const bool mayRemake = !canStretch || context.HasTimeToRemake();
+    // A resized window makes every text want new letters at once; those that have letters stretch them, by however
+    // much the window grew, and take turns to make new ones.
+    const bool mayRemake = _rasterSize == 0 || context.HasTimeToRemake();
     if (!reshaped && mayRemake)
         _rasterSize = atRest;
     else if (reshaped && mayRemake && (size < _rasterSize * MostShrinking || size > _rasterSize * MostEnlarging))

@@ -13,7 +13,7 @@ class DrawContext;
 /// A text at rest is rasterised at the size shown and set on the pixel grid. One that moves glides between pixels,
 /// and one that grows or shrinks makes do with a few fixed sizes.
 /// When a resized window makes every text change size at once, texts take turns to rasterise theirs anew, and
-/// stretch their old letters until then.
+/// stretch their old letters until then, however far the window grew or shrank.
 class TextPainter {
 public:
     /// The layout's origin is the context's. `frame` is the scene's frame number.

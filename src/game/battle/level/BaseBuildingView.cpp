@@ -22,6 +22,14 @@ constexpr float Trimmings = 0.5f;
 constexpr float BarFadeSeconds = 0.73f;
 
 constexpr HealthBarSettings Bar{.size = {256, 50}, .frameWidth = 6};
+
+/// The pieces of a base's art.
+constexpr std::string_view Shadow = "shadow", Back = "back", Front = "front", Rubble = "rubble";
+constexpr std::array Pieces{Shadow, Back, Front, Rubble};
+
+Picture PieceOf(ResourcesService& resources, const BaseTemplate& look, std::string_view piece, bool isEnemy) {
+    return resources.LoadSprite(fmt::format("{}#{}", look.art, piece), true, SidePalette(isEnemy));
+}
 constexpr TextStyle LabelStyle{.size = 56, .outlineColor = Rgb(0x2b2140), .outlineWidth = 0.14f};
 
 } // namespace
@@ -32,22 +40,21 @@ BaseBuildingView::BaseBuildingView(Node& node, ResourcesService& resources, cons
     Node& building = node.AddChild("Building");
     building.SetScale(ForSide({1, 1}, isEnemy));
     building.SetSortingOrder(SortingOrders::BaseBacks);
-    const auto addPiece = [&](Node& parent, const std::string& piece) -> Node& {
-        const Picture picture = resources.LoadSprite(look.art + "#" + piece, true, SidePalette(isEnemy));
-        return parent.Create<Sprite>(piece, {}, picture).GetNode();
+    const auto addPiece = [&](Node& parent, std::string_view piece) -> Node& {
+        return parent.Create<Sprite>(std::string(piece), {}, PieceOf(resources, look, piece, isEnemy)).GetNode();
     };
     const auto standInLane = [&](Node& piece) {
         piece.SetSortingOrder(SortingOrders::Lane);
         piece.SetSortingDepth(Footing - node.GlobalPosition().y);
     };
 
-    addPiece(building, "shadow");
+    addPiece(building, Shadow);
     _aboveGround =
         &building.AddChild("AboveGround", {.pivot = Anchor::Bottom, .position = {0, -Footing}, .size = Plot});
     _body = &_aboveGround->AddChild("Body", At(Anchor::Bottom, {0, Footing}, {0, 0}));
-    addPiece(*_body, "back");
-    standInLane(addPiece(*_body, "front"));
-    _rubble = &addPiece(building, "rubble");
+    addPiece(*_body, Back);
+    standInLane(addPiece(*_body, Front));
+    _rubble = &addPiece(building, Rubble);
     _rubble->SetActive(false);
     standInLane(*_rubble);
 
@@ -71,6 +78,12 @@ void BaseBuildingView::BuildHealthBar(Vec2 position, bool isEnemy) {
 
 void BaseBuildingView::WarmUp(ArtWarmUp& warmUp) const {
     warmUp.Add(_rubble->Find<Sprite>()->GetPicture());
+}
+
+void BaseBuildingView::WarmUpLook(ArtWarmUp& warmUp, ResourcesService& resources, const BaseTemplate& look,
+                                  bool isEnemy) {
+    for (const std::string_view piece : Pieces)
+        warmUp.Add(PieceOf(resources, look, piece, isEnemy));
 }
 
 void BaseBuildingView::SetFullHealth(float health, float lowHealthValue) {

@@ -17,6 +17,8 @@ public:
                      bool isEnemy);
 
     void WarmUp(ArtWarmUp& warmUp) const;
+    /// Has all the pieces of a base of that look readied, for a level that is still to be built.
+    static void WarmUpLook(ArtWarmUp& warmUp, ResourcesService& resources, const BaseTemplate& look, bool isEnemy);
 
     /// Fills the bar at once. It warns under `lowHealthValue`.
     void SetFullHealth(float health, float lowHealthValue);

@@ -42,6 +42,15 @@ LevelBaseBuilding& LevelView::AddBase(const LevelStage& stage, bool isPlayer, Ba
     return base;
 }
 
+void LevelView::WarmUpNextLevel(const LevelStage& playerStage, const LevelStage& enemyStage) {
+    ResourcesService& resources = _services.resourcesService;
+    for (const bool isEnemy : {false, true}) {
+        const LevelStage& stage = isEnemy ? enemyStage : playerStage;
+        const auto look = resources.LoadAsset<BaseTemplate>(stage.levelBaseBuildingPrefabLink);
+        BaseBuildingView::WarmUpLook(_warmUp, resources, *look, isEnemy);
+    }
+}
+
 void LevelView::ShowBasesHealthBars() {
     _playerBase->View().ShowHealthBar();
     _enemyBase->View().ShowHealthBar();

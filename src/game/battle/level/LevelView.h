@@ -19,6 +19,10 @@ public:
     LevelBaseBuilding& PlayerBase() const { return *_playerBase; }
     LevelBaseBuilding& EnemyBase() const { return *_enemyBase; }
 
+    /// Readies what the level that an evolution builds would show at once and this one does not: the bases of the two
+    /// stages that it would be built of.
+    void WarmUpNextLevel(const LevelStage& playerStage, const LevelStage& enemyStage);
+
     void ShowBasesHealthBars();
     void SetDestroyedEnemyBaseDestroyedView() { _enemyBase->View().SetDestroyedView(); }
 

@@ -21,7 +21,8 @@ constexpr int PooledPerType = 5;
 
 LevelViewController::LevelViewController(const BattleServices& services)
     : _services(services), _view(services.scene.World().Create<LevelView>("Level", {}, services)),
-      _enemySpawner(services.scene.GetRuntime().scheduler), _waves(services.scene.GetRuntime().scheduler) {}
+      _enemySpawner(services.scene.GetRuntime().scheduler), _waves(services.scene.GetRuntime().scheduler),
+      _warmingUp(services.scene.GetRuntime().scheduler) {}
 
 LevelViewController::~LevelViewController() {
     if (_view)
@@ -43,6 +44,7 @@ void LevelViewController::Init() {
     CreateCharactersPools(*_curStage, false);
     CreateCharactersPools(enemyStage, true);
     _enemySpawner.Init(enemyStage);
+    _warmingUp.Start(WarmUpEvolution());
 
     SignalBus& bus = _services.signalBus;
     _subscriptions += _services.scene.GetRuntime().Ticked.Subscribe(this, &LevelViewController::Tick);
@@ -53,6 +55,16 @@ void LevelViewController::Init() {
         [this] { _view->PlayerBase().UpdateBaseHealthOnUpgrade(CalculatePlayerBaseHealth()); });
     _subscriptions += bus.Subscribe<MeatRewardAddSignal>(
         [this](const MeatRewardAddSignal& signal) { Credit(_mainResourceCount, signal.MeatAmount); });
+}
+
+// An evolution builds the next level in the frame of its tap, in front of the player.
+Task LevelViewController::WarmUpEvolution() {
+    // Not in the frame that builds this level, which has enough to do.
+    co_await NextFrame();
+    const std::vector<LevelStage>& stages = _services.sharedData.CurrentStages();
+    const int next = _services.sharedData.CurrentTimeLineSaveData().playerStageId + 1;
+    if (next < std::ssize(stages))
+        _view->WarmUpNextLevel(stages[next], stages.front());
 }
 
 void LevelViewController::StartGame() {

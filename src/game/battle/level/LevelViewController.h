@@ -50,6 +50,7 @@ private:
     Task SpawnEnemiesAsync(int id, int count);
     void OnSpawnCharacterSignalReceived(const Character& charData);
     void OnCharacterDeath(CharacterController& character);
+    Task WarmUpEvolution();
 
     BattleServices _services;
     Weak<LevelView> _view;
@@ -72,5 +73,6 @@ private:
 
     EnemySpawner _enemySpawner;
     TaskScope _waves;
+    TaskScope _warmingUp;
     Subscriptions _subscriptions;
 };

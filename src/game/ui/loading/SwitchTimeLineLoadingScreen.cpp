@@ -3,6 +3,7 @@
 #include "engine/scene/NodeMotions.h"
 #include "engine/widgets/TouchBlocker.h"
 #include "game/ui/kit/Kit.h"
+#include "game/ui/loading/LoadingWipe.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ SwitchTimeLineLoadingScreen::SwitchTimeLineLoadingScreen(Node& node, const GameS
     _loadingImage =
         &_space->Create<Image>("LoadingImage", Centered({0, 0}, {900, 900}), UiPicture(node, "time_travel/vortex"))
              .GetNode();
-    _afterglow = &node.Create<Image>("Afterglow", Fill(), Light).GetNode();
+    _afterglow = &node.Create<LoadingWipe>("Afterglow", Fill());
 }
 
 void SwitchTimeLineLoadingScreen::Show(bool) {
@@ -34,7 +35,7 @@ void SwitchTimeLineLoadingScreen::Show(bool) {
     _loadingImage->SetRotation(0);
     _starsImage->SetScale(StarsStartScale);
     _space->SetActive(true);
-    _afterglow->SetActive(false);
+    _afterglow->GetNode().SetActive(false);
     SetActive(true);
     GetNode().Play(RealTime, Together(ScaleTo(*_loadingImage, EndScale, EffectDuration, Ease::InCubic),
                                       RotateTo(*_loadingImage, RotationAngle, EffectDuration, Ease::InCubic),
@@ -42,7 +43,10 @@ void SwitchTimeLineLoadingScreen::Show(bool) {
 }
 
 void SwitchTimeLineLoadingScreen::Hide(bool, std::function<void()> onComplete) {
+    GetNode().KillTweens();
     _space->SetActive(false);
-    _afterglow->SetActive(true);
-    FadeOut(FadeOutDuration, std::move(onComplete));
+    _afterglow->fillColor = Light;
+    _afterglow->GetNode().SetActive(true);
+    const Motion fade = Progress(FadeOutDuration, Ease::OutQuad, [this](float t) { _afterglow->fillColor.a = 1 - t; });
+    GetNode().Play(RealTime, fade.OnComplete([this, onComplete] { FinishHide(onComplete); }));
 }

@@ -2,6 +2,8 @@
 
 #include "game/ui/ScreenBase.h"
 
+class LoadingWipe;
+
 /// Covers the move to the next timeline: a vortex opens among the stars and swallows the screen, then its light fades.
 class SwitchTimeLineLoadingScreen : public ScreenBase {
 public:
@@ -18,5 +20,6 @@ private:
     Node* _space = nullptr;
     Node* _starsImage = nullptr;
     Node* _loadingImage = nullptr;
-    Node* _afterglow = nullptr;
+    /// Closed, so that it covers the new level while that is made, until its light has faded a little.
+    LoadingWipe* _afterglow = nullptr;
 };

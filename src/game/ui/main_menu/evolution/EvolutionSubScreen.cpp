@@ -36,10 +36,14 @@ void EvolutionSubScreen::Init() {
     _evaluateBlock->SetActive(hasNext);
     _lastStageLabel->SetActive(!hasNext);
 
-    _curStageContainer->Init(sharedData.CurStage());
+    // Each card readies the picture that an evolution would put on it.
+    const std::vector<LevelStage>& stages = sharedData.CurrentStages();
+    const auto stageAt = [&](int id) { return id < std::ssize(stages) ? &stages[id] : nullptr; };
+    const int current = sharedData.CurrentTimeLineSaveData().playerStageId;
+    _curStageContainer->Init(sharedData.CurStage(), stageAt(current + 1));
     if (hasNext) {
-        const LevelStage& next = sharedData.CurrentStages()[sharedData.CurrentTimeLineSaveData().playerStageId + 1];
-        _nextStageContainer->Init(next);
+        const LevelStage& next = stages[current + 1];
+        _nextStageContainer->Init(next, stageAt(current + 2));
         _evolutionCost = next.cost;
         UpdatePrice();
     }

@@ -10,8 +10,10 @@ StageContainer::StageContainer(Node& node, const GameServices& services)
     : View(node, services), _stageImage(AddFramedPicture(node, "StageImage", Fill(0, 0, 0, 60))),
       _stageNameLabel(AddLabel(node, "StageNameLabel", BottomBand(56, 4), Theme::Outlined(32, Theme::Gold))) {}
 
-void StageContainer::Init(const LevelStage& stage) {
-    _stageImage.SetPicture(_services.resourcesService.LoadSprite(stage.stageUiSpriteLink, true));
+void StageContainer::Init(const LevelStage& stage, const LevelStage* coming) {
+    ResourcesService& resources = _services.resourcesService;
+    _stageImage.SetPicture(resources.LoadSprite(stage.stageUiSpriteLink, true));
+    _stageImage.SetComingPicture(coming ? resources.LoadSprite(coming->stageUiSpriteLink, true) : Picture{});
     _stageNameLocalizationKey = stage.localizationKey;
     UpdateLocalization();
 }

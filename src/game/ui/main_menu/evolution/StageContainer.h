@@ -9,7 +9,9 @@ class StageContainer : public View {
 public:
     StageContainer(Node& node, const GameServices& services);
 
-    void Init(const LevelStage& stage);
+    /// `coming` is the stage that an evolution would show here instead, whose picture is readied meanwhile so that
+    /// the evolution need not draw it; null for none.
+    void Init(const LevelStage& stage, const LevelStage* coming);
     /// Greets a stage that was just reached.
     void Celebrate();
     void UpdateLocalization();
