@@ -174,7 +174,6 @@ TEST(SqliteStoreOnASmallDisk, SavesAgainAsSoonAsTheTextFits) {
     EXPECT_EQ(SqliteStore(disk.Path(), log).Get("save"), last);
 }
 
-// Another program that writes to the file for half a second, then one that keeps it longer than a flush waits.
 TEST(SqliteStoreOnAReadOnlyDisk, SaysInOneLineThatItsFolderCannotBeWrittenAndWhatToDo) {
     const SmallDisk disk(1'000'000);
     if (!disk.CannotMount().empty())
@@ -203,6 +202,7 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsNamed) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("/store.db: unable to open database file")));
 }
 
+// Another program that writes to the file for half a second, then one that keeps it longer than a flush waits.
 TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     Database other(file);
     other.Run("BEGIN IMMEDIATE");
