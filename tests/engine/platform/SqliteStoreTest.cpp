@@ -117,6 +117,12 @@ TEST_F(SqliteStoreTest, AFailedWriteKeepsTheLastStateAndIsTriedAgain) {
         for (int frame = 0; frame < 200; ++frame)
             store->Commit();
     };
+    // What the terminal shows, which is no more than the warnings and errors.
+    std::string lastPrinted;
+    const Subscription printing = log.Written.Subscribe([&](LogLevel level, std::string_view text) {
+        if (level >= LogLevel::Warning)
+            lastPrinted = text;
+    });
     store->Set("coins", "1");
     store->Commit();
     {
@@ -130,6 +136,8 @@ TEST_F(SqliteStoreTest, AFailedWriteKeepsTheLastStateAndIsTriedAgain) {
     EXPECT_EQ(Surviving("coins"), "1");
     passFrames();
     EXPECT_EQ(Surviving("coins"), "2");
+    // A player who saw the error also sees it end.
+    EXPECT_THAT(lastPrinted, HasSubstr("store.db can be written again"));
 }
 
 /// A text of about the size of a save, another one at each call.
