@@ -139,7 +139,6 @@ void SqliteStore::Commit() {
             unkept = KeepUnsaved();
             Write(FlushWait, flush);
         }
-        // As loud as the error before it, so that the terminal that showed the error shows its end.
         if (std::exchange(_failing, false))
             _log.Warning("{} can be written again", PlainOrQuoted(_file.string()));
     } catch (const std::exception& error) {
