@@ -51,6 +51,8 @@ TEST(ProgramsTest, BadSurroundingsAreNamed) {
         {R"-(epochlane "$(printf -- '--fly\342\200\256')")-", R"("--fly\u202e")"},
         {R"-(playtest --clock "$(printf 'noon\033[2J')")-", R"("noon\u001b[2J")"},
         {R"-(playtest --save "$(printf 'no\nwhere')")-", R"("no\nwhere")"},
+        // Even where it is also a piece of the parser's own advice.
+        {R"-(epochlane --data-dir "$(printf '\nR')" --fly)-", "--fly\nRun with --help"},
     };
     for (const auto& [command, named] : cases) {
         const Outcome outcome = RunCommandLine(fmt::format("{} 2>&1 </dev/null", command));

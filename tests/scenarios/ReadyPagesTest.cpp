@@ -115,11 +115,14 @@ class EachPage : public ReadyPages, public testing::WithParamInterface<HiddenPag
 
 TEST_P(EachPage, IsSetForTheStageBeforeItsTabIsTapped) {
     Start([](SaveData& save) { SetStage(save, 6); });
-    // The ad comes ready a few frames after the first menu has readied its pages, and only a shown page asks again.
-    // The menu that a battle leaves for readies them with the ad ready.
-    ASSERT_TRUE(Player().WaitUntil([&] { return Game().adsService.IsRewardedAdReady(); }));
-    StartBattle();
-    QuitBattle();
+    if (GetParam().page == Shop) {
+        // Its ad comes ready a few frames after the first menu has readied the pages, and only a shown page asks
+        // again. The menu that a battle leaves for readies them with the ad ready. The other pages are checked on the
+        // first menu, as the start readies them.
+        ASSERT_TRUE(Player().WaitUntil([&] { return Game().adsService.IsRewardedAdReady(); }));
+        StartBattle();
+        QuitBattle();
+    }
     ExpectReady(GetParam());
 }
 

@@ -39,6 +39,8 @@ void AddFlags(CLI::App& parser, PlaytestOptions& options, std::string& script) {
     parser.add_option("--locale", options.locale, "The device's language: ru");
     parser.add_option_function<std::string>("--save", setSave, "The save to start from")->type_name("FILE");
     parser.add_option("SCRIPT", script, "One command per line; standard input by default");
+    // The driver prints the log from its information up, where the game prints only its warnings and errors.
+    parser.get_option("--verbose")->description("Print the log's debug lines too");
 }
 
 void Print(const Answer& answer) {

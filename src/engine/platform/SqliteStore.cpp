@@ -159,7 +159,7 @@ void SqliteStore::Commit() {
         }
         _held = false;
         if (std::exchange(_failing, false))
-            _log.Info("{} can be written again", PlainOrQuoted(_file.string()));
+            _log.Warning("{} can be written again", PlainOrQuoted(_file.string()));
     } catch (const std::exception& error) {
         const bool first = !std::exchange(_failing, true);
         _commitsUntilRetry = CommitsBetweenRetries;

@@ -76,7 +76,11 @@ std::optional<int> LaunchOptions::Parse(int argc, const char* const* argv, const
     if (addFlags)
         addFlags(parser);
     parser.failure_message([argc, argv](const CLI::App* app, const CLI::Error& error) {
-        return QuoteArguments(CLI::FailureMessage::simple(app, error), argc, argv);
+        // What was typed is only in the error's own text, and the line breaks of the advice below it are the parser's.
+        const std::string message = CLI::FailureMessage::simple(app, error);
+        const std::string_view own = error.what();
+        const std::size_t typed = message.starts_with(own) ? own.size() : message.size();
+        return QuoteArguments(std::string_view(message).substr(0, typed), argc, argv) + message.substr(typed);
     });
     try {
         parser.parse(argc, argv);

@@ -129,6 +129,12 @@ TEST_F(SqliteStoreTest, AFailedWriteKeepsTheLastStateAndIsTriedAgain) {
         for (int frame = 0; frame < 200; ++frame)
             store->Commit();
     };
+    // What the terminal shows, which is no more than the warnings and errors.
+    std::string lastPrinted;
+    const Subscription printing = log.Written.Subscribe([&](LogLevel level, std::string_view text) {
+        if (level >= LogLevel::Warning)
+            lastPrinted = text;
+    });
     store->Set("coins", "1");
     store->Commit();
     {
@@ -142,6 +148,8 @@ TEST_F(SqliteStoreTest, AFailedWriteKeepsTheLastStateAndIsTriedAgain) {
     EXPECT_EQ(Surviving("coins"), "1");
     passFrames();
     EXPECT_EQ(Surviving("coins"), "2");
+    // A player who saw the error also sees it end.
+    EXPECT_THAT(lastPrinted, HasSubstr("store.db can be written again"));
 }
 
 /// A text of about the size of a save, another one at each call.
@@ -186,7 +194,6 @@ TEST(SqliteStoreOnASmallDisk, SavesAgainAsSoonAsTheTextFits) {
     EXPECT_EQ(SqliteStore(disk.Path(), log).Get("save"), last);
 }
 
-// Another program that writes to the file for half a second, then one that keeps it longer than a flush waits.
 TEST(SqliteStoreOnAReadOnlyDisk, SaysInOneLineThatItsFolderCannotBeWrittenAndWhatToDo) {
     const SmallDisk disk(1'000'000);
     if (!disk.CannotMount().empty())
@@ -215,6 +222,7 @@ TEST_F(SqliteStoreTest, AFileThatCannotBeOpenedIsNamed) {
                 ThrowsMessage<std::runtime_error>(HasSubstr("/store.db: unable to open database file")));
 }
 
+// Another program that writes to the file for half a second, then one that keeps it longer than a flush waits.
 TEST_F(SqliteStoreTest, WaitsABitForAnotherProcessToLetGo) {
     Database other(file);
     other.Run("BEGIN IMMEDIATE");
