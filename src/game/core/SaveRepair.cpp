@@ -116,12 +116,13 @@ private:
     }
 
     /// The player is on the last timeline opened, as timelines open one after another, each when the player moves on
-    /// to it. Where the stage on it does not fit, the global stage tells it.
+    /// to it. Where the stage on it does not fit, the global stage tells it. A timeline's record that could not be read
+    /// says nothing of it, and the save's own timeline and global stage do.
     void RepairCurrentTimeLine() {
         int& current = _save.currentTimeLineId;
         const bool isKnown =
             !IsUnread("currentTimeLineId") && current >= 0 && current < std::ssize(_save.timeLinesData);
-        if (isKnown && IsUnread(TimeLineField(current, "isOpened")))
+        if (isKnown && IsTimeLineFieldUnread(current, "isOpened"))
             Set(TimeLineField(current, "isOpened"), _save.timeLinesData[current].isOpened, true);
         if (!isKnown || !_save.timeLinesData[current].isOpened)
             Set("currentTimeLineId", current, LastOpenedTimeLine());
@@ -133,7 +134,8 @@ private:
         const int lastStage = LastStageOf(timeLine);
         const auto fits = [lastStage](std::int64_t stage) { return stage >= 0 && stage <= lastStage; };
         const std::int64_t stageOfGlobal = std::int64_t{_save.globalStage} - FirstGlobalStageOf(current);
-        if ((IsUnread(stageField) || !fits(timeLine.playerStageId)) && !IsUnread("globalStage") && fits(stageOfGlobal))
+        if ((IsTimeLineFieldUnread(current, "playerStageId") || !fits(timeLine.playerStageId)) &&
+            !IsUnread("globalStage") && fits(stageOfGlobal))
             Set(stageField, timeLine.playerStageId, static_cast<int>(stageOfGlobal));
     }
 
@@ -217,6 +219,12 @@ private:
     }
 
     bool IsUnread(const std::string& place) const { return _unread.contains(place); }
+
+    /// Whether that field of a timeline's record kept its default, alone or with the record or the whole list.
+    bool IsTimeLineFieldUnread(int id, std::string_view name) const {
+        return IsUnread("timeLinesData") || IsUnread(fmt::format("timeLinesData[{}]", id)) ||
+               IsUnread(TimeLineField(id, name));
+    }
 
     static std::string TimeLineField(int id, std::string_view name) {
         return fmt::format("timeLinesData[{}].{}", id, name);

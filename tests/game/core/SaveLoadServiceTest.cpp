@@ -106,6 +106,8 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
         /// What Veteran() becomes.
         void (*fallBack)(SaveData&);
     };
+    // The current timeline's record is opened on the stage that the global stage tells, and keeps nothing else.
+    const auto recordOfPlaceOnly = [](SaveData& s) { s.timeLinesData[1] = {1, true, 2, 0, {0}}; };
     const Case cases[] = {
         {"lastShopCrystalsRewardTime", "1799150400.5", [](SaveData& s) { s.lastShopCrystalsRewardTime = 1799150400; }},
         {"coins", R"("40")", [](SaveData& s) { s.coins = 0; }},
@@ -128,6 +130,9 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
         {"timeLinesData[1].playerStageId", R"("2")", [](SaveData&) {}},
         {"timeLinesData[1].isOpened", "1", [](SaveData&) {}},
         {"version", "0", [](SaveData&) {}},
+        // Without its record, the timeline and the global stage still place the player.
+        {"timeLinesData[1]", R"("1")", recordOfPlaceOnly},
+        {"timeLinesData", "{}", recordOfPlaceOnly},
     };
     for (const Case& odd : cases) {
         SCOPED_TRACE(odd.place);
