@@ -216,6 +216,9 @@ private:
         Clamp("lastShopCrystalsRewardTime", _save.lastShopCrystalsRewardTime, 0, LastTimeStamp);
         Clamp("lastRateUsRequestTime", _save.lastRateUsRequestTime, 0, LastTimeStamp);
         Clamp("dailyRewardLastClaimTimeStamp", _save.dailyRewardLastClaimTimeStamp, 0, LastTimeStamp);
+        Clamp("latestQuestPickedTime", _save.latestQuestPickedTime, 0, LastTimeStamp);
+        Clamp("latestSpeedBoostUsedTime", _save.latestSpeedBoostUsedTime, 0, LastTimeStamp);
+        Clamp("dailyRewardLatestClaimTimeStamp", _save.dailyRewardLatestClaimTimeStamp, 0, LastTimeStamp);
     }
 
     bool IsUnread(const std::string& place) const { return _unread.contains(place); }
@@ -275,19 +278,27 @@ std::vector<std::string> RewindFutureStamps(SaveData& save, std::int64_t now) {
     const std::chrono::local_days tomorrow = today + std::chrono::days(1);
     std::vector<std::string> rewound;
     const auto rewind = [&](std::string field, std::int64_t& stamp, std::chrono::local_days lastDateKept) {
-        if (DateTimeService::DateOf(stamp) > lastDateKept) {
-            stamp = now;
-            rewound.push_back(std::move(field));
-        }
+        if (DateTimeService::DateOf(stamp) <= lastDateKept)
+            return false;
+        stamp = now;
+        rewound.push_back(std::move(field));
+        return true;
     };
-    rewind("lastQuestPickedTime", save.lastQuestPickedTime, tomorrow);
+    // The date of a daily allowance stays taken, so that the clock coming back to it does not give it again.
+    const auto rewindAllowance = [&](std::string field, std::int64_t& stamp, std::int64_t& latest) {
+        const std::int64_t taken = stamp;
+        if (rewind(std::move(field), stamp, tomorrow))
+            latest = std::max(latest, taken);
+    };
+    rewindAllowance("lastQuestPickedTime", save.lastQuestPickedTime, save.latestQuestPickedTime);
     rewind("lastMeatRewardedUsedTime", save.lastMeatRewardedUsedTime, today);
-    rewind("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime, tomorrow);
+    rewindAllowance("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime, save.latestSpeedBoostUsedTime);
     rewind("installDayTimeStamp", save.installDayTimeStamp, today);
     rewind("todayPlayTimeStamp", save.todayPlayTimeStamp, today);
     rewind("lastShopCrystalsRewardTime", save.lastShopCrystalsRewardTime, today);
     rewind("lastRateUsRequestTime", save.lastRateUsRequestTime, today);
-    rewind("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp, tomorrow);
+    rewindAllowance("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp,
+                    save.dailyRewardLatestClaimTimeStamp);
     for (SkillsData& skill : save.skillsData)
         rewind(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime, today);
     return rewound;

@@ -249,16 +249,23 @@ TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowBarADailyAllowanceO
         EXPECT_EQ(store.Get("Saves"), TextOf(save));
         return veteran;
     };
+    // The gift, the quests and the speed boosts keep the date that they were taken on as their latest.
+    const auto takenLast = [](SaveData& save, std::int64_t time) {
+        save.latestQuestPickedTime = save.latestSpeedBoostUsedTime = save.dailyRewardLatestClaimTimeStamp = time;
+    };
     SaveData expected = load(0, Now + 400 * 24 * Hour);
     SetEveryStamp(expected, Now);
+    takenLast(expected, Now + 400 * 24 * Hour);
     EXPECT_EQ(save, expected);
     load(0, Now + 36 * Hour);
+    takenLast(expected, Now + 36 * Hour);
     EXPECT_EQ(save, expected);
 
     // Tomorrow's gift, quests and speed boosts were taken before the clock was set back a little: they stay taken.
     constexpr std::int64_t Tomorrow = Now + 12 * Hour;
     load(0, Tomorrow);
     expected.lastQuestPickedTime = expected.lastSpeedBoostUsedTime = expected.dailyRewardLastClaimTimeStamp = Tomorrow;
+    takenLast(expected, 0);
     EXPECT_EQ(save, expected);
 
     EXPECT_EQ(save, load(0, Now + 11 * Hour));
