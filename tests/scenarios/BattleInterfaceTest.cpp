@@ -306,6 +306,8 @@ TEST_F(SpeedBoost, IsOfferedFromTheFifthBattleTwiceADay) {
         std::int64_t lastUse;
         bool isOffered;
         int usedAfter;
+        /// The day's boosts taken at a stamp that a clock set back has brought back.
+        std::int64_t latestUse = 0;
     };
     // The clock starts on 5 January, so a month and a year ago were on the 5th too.
     const auto daysAgo = [this](int days) { return options.clock - days * Day; };
@@ -316,12 +318,15 @@ TEST_F(SpeedBoost, IsOfferedFromTheFifthBattleTwiceADay) {
                           {4, 1, daysAgo(1), true, 0},
                           {4, 2, daysAgo(31), true, 0},
                           {4, 2, daysAgo(365), true, 0},
-                          {4, 2, 0, true, 0}}) {
+                          {4, 2, 0, true, 0},
+                          {4, 1, daysAgo(1), false, 2, daysAgo(0)},
+                          {4, 0, daysAgo(1), true, 0, daysAgo(-2)}}) {
         SCOPED_TRACE(fmt::format("{} battles, {} boosts at {}", c.playedBefore, c.used, c.lastUse));
         Start([&](SaveData& save) {
             save.playedTimes = c.playedBefore;
             save.speedBoostTimeUsedTodayTimes = c.used;
             save.lastSpeedBoostUsedTime = c.lastUse;
+            save.latestSpeedBoostUsedTime = c.latestUse;
         });
         EXPECT_FALSE(Player().IsVisible("ActivateButton"));
         StartBattle();

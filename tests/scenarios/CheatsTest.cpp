@@ -144,6 +144,11 @@ TEST_F(CheatsTest, NextTimelineOffersTheSwitchUnlessTheGameIsCompleted) {
     Tap("NextTimelineButton");
     EXPECT_EQ(Save().globalStage, 11);
     EXPECT_TRUE(Player().WaitUntil([&] { return IsShown(ScreenType::SwitchToNextTimeLine); }));
+
+    // The timeline stays completed, as a won last battle leaves it, and the switch is offered again after a restart.
+    Player().Restart();
+    WaitForMenu();
+    EXPECT_TRUE(Player().WaitUntil([&] { return IsShown(ScreenType::SwitchToNextTimeLine); }));
 }
 
 TEST_F(CheatsTest, TheCalendarCanBeSetAndOpened) {

@@ -20,6 +20,28 @@ protected:
         Wait(1);
     }
 
+    static constexpr int QuestsOfTheFirstStage = 6;
+
+    /// Claimed today on a streak of three, and today's quests are all done.
+    void ClaimTodayWithTheDaysQuestsDone() {
+        StartWithStreak(2, true, [this](SaveData& save) {
+            save.stageTry = SharedData::BattlesBeforeFirstQuest;
+            save.currentQuestId = QuestsOfTheFirstStage;
+            save.lastQuestPickedTime = options.clock;
+        });
+        ASSERT_EQ(Game().content.timeLines.timeLines[0].stages[0].dailyQuests.size(), QuestsOfTheFirstStage);
+        Tap("DayView2/ClaimButton");
+        Wait(2);
+    }
+
+    /// Starts again at an hour past midnight of that day, counted from the day of the first start.
+    void RestartOnDay(int day) {
+        Player().GetDevice().SetLocalTime(options.clock + day * Day + 3600);
+        Player().Restart();
+        WaitForMenu();
+        Wait(1);
+    }
+
     /// A sign per card: x is claimed, ! can be claimed, and . is locked.
     std::string Cards() {
         std::string signs;
@@ -79,34 +101,48 @@ TEST_F(RewardCalendar, AClaimPaysOnceAndTheCardIsBackInItsSlotNextTime) {
 }
 
 TEST_F(RewardCalendar, GivesOneGiftAndOneSetOfQuestsForEachDateWhateverTheClockDoes) {
-    // Claimed yesterday, and today's quests are all done.
-    constexpr int Quests = 6;
-    StartWithStreak(2, true, [this](SaveData& save) {
-        save.stageTry = SharedData::BattlesBeforeFirstQuest;
-        save.currentQuestId = Quests;
-        save.lastQuestPickedTime = options.clock;
-    });
-    ASSERT_EQ(Game().content.timeLines.timeLines[0].stages[0].dailyQuests.size(), Quests);
-    Tap("DayView2/ClaimButton");
-    Wait(2);
-
+    ClaimTodayWithTheDaysQuestsDone();
     const struct {
         int day;
         bool isDue;
     } starts[] = {{-1, false}, {0, false}, {-1, false}, {0, false}, {1, true}};
     for (const auto& [day, isDue] : starts) {
         SCOPED_TRACE(day);
-        Player().GetDevice().SetLocalTime(options.clock + day * Day + 3600);
-        Player().Restart();
-        WaitForMenu();
-        Wait(1);
+        RestartOnDay(day);
         EXPECT_EQ(IsShown(ScreenType::DailyReward), isDue);
-        EXPECT_EQ(Save().currentQuestId, isDue ? 0 : Quests);
+        EXPECT_EQ(Save().currentQuestId, isDue ? 0 : QuestsOfTheFirstStage);
         EXPECT_EQ(Save().dailyRewardClaimedDaysInRow, 3);
     }
     Tap("DayView3/ClaimButton");
     Wait(2);
     EXPECT_EQ(StoredSave().dailyRewardClaimedDaysInRow, 4);
+}
+
+TEST_F(RewardCalendar, AClockSetBackFarAndForthAgainGivesThatDatesGiftAndQuestsNoMore) {
+    ClaimTodayWithTheDaysQuestsDone();
+    // Set back two days, a year, and forth again: a stamp so far ahead locks nothing past the day of the start.
+    // The gift due, by the claim button of its day, if any.
+    const struct {
+        int day;
+        const char* claim;
+    } starts[] = {{-2, nullptr},
+                  {0, nullptr},
+                  {-365, nullptr},
+                  {-364, "DayView3/ClaimButton"},
+                  {0, nullptr},
+                  {-364, nullptr},
+                  {1, "DayView0/ClaimButton"}};
+    for (const auto& [day, claim] : starts) {
+        SCOPED_TRACE(day);
+        RestartOnDay(day);
+        EXPECT_EQ(IsShown(ScreenType::DailyReward), claim != nullptr);
+        EXPECT_EQ(Save().currentQuestId, claim ? 0 : QuestsOfTheFirstStage);
+        if (claim) {
+            Tap(claim);
+            Wait(2);
+            Save().currentQuestId = QuestsOfTheFirstStage; // and its quests are done
+        }
+    }
 }
 
 TEST_F(RewardCalendar, ARefusedClaimClosesIt) {

@@ -81,6 +81,7 @@ void AppCore::OnGameCompleteResetProgressSignalReceived() {
         save.crystals = old.crystals;
         save.sessionsCount = old.sessionsCount;
         save.dailyRewardLastClaimTimeStamp = old.dailyRewardLastClaimTimeStamp;
+        save.dailyRewardLatestClaimTimeStamp = old.dailyRewardLatestClaimTimeStamp;
         save.dailyRewardClaimedDaysInRow = old.dailyRewardClaimedDaysInRow;
         _sharedData.OpenAllBottomMenusAndSubMenus();
         _game.saveLoadService.SaveData();

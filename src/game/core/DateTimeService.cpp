@@ -42,8 +42,9 @@ local_days DateTimeService::Today() const {
     return floor<days>(GetCurrentDateTime());
 }
 
-bool DateTimeService::IsNewDaySince(std::int64_t timeStamp) const {
-    return _isInitialized && (timeStamp <= 0 || DateOf(timeStamp) < Today());
+bool DateTimeService::IsNewDaySince(std::int64_t timeStamp, std::int64_t latestTimeStamp) const {
+    return _isInitialized && (timeStamp <= 0 || DateOf(timeStamp) < Today()) &&
+           (latestTimeStamp <= 0 || DateOf(latestTimeStamp) != Today());
 }
 
 void DateTimeService::StampDailyAllowance(std::int64_t& timeStamp) const {

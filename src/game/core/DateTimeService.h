@@ -32,9 +32,10 @@ public:
     /// The date of a stamp. Subtract two for the days between, or make a `year_month_day` of it.
     static std::chrono::local_days DateOf(std::int64_t timeStamp);
     std::chrono::local_days Today() const;
-    /// Whether a daily allowance taken at that stamp is renewed: the stamp lies on an earlier date, or at 0 or before,
-    /// which is long ago. Never before `Init`.
-    bool IsNewDaySince(std::int64_t timeStamp) const;
+    /// Whether a daily allowance last taken at that stamp is renewed: the stamp lies on an earlier date, or at 0 or
+    /// before, which is long ago; and it was not taken today before the clock was set back (`latestTimeStamp`, the
+    /// latest time it was taken where its stamp was brought back). Never before `Init`.
+    bool IsNewDaySince(std::int64_t timeStamp, std::int64_t latestTimeStamp) const;
     /// Stamps a daily allowance as taken now. A stamp on a later date, which a clock set back has left there, stays:
     /// that date's allowance is taken, and is not given again when the clock comes back to it. 0 unless initialised.
     void StampDailyAllowance(std::int64_t& timeStamp) const;

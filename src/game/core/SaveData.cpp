@@ -66,6 +66,7 @@ void SaveData::Fields(RecordVisitor& field) {
     field("equippedSkillId", equippedSkillId);
     field("stageTry", stageTry);
     field("lastQuestPickedTime", lastQuestPickedTime);
+    field("latestQuestPickedTime", latestQuestPickedTime);
     field("currentQuestId", currentQuestId);
     field("currentQuestProgress", currentQuestProgress);
     field("cheatAdditionalHours", cheatAdditionalHours);
@@ -73,6 +74,7 @@ void SaveData::Fields(RecordVisitor& field) {
     field("lastMeatRewardedUsedTime", lastMeatRewardedUsedTime);
     field("meatRewardedUsedTodayTimes", meatRewardedUsedTodayTimes);
     field("lastSpeedBoostUsedTime", lastSpeedBoostUsedTime);
+    field("latestSpeedBoostUsedTime", latestSpeedBoostUsedTime);
     field("speedBoostTimeUsedTodayTimes", speedBoostTimeUsedTodayTimes);
     field("isGameCompleted", isGameCompleted);
     field("isGamePlusStarted", isGamePlusStarted);
@@ -104,6 +106,7 @@ void SaveData::Fields(RecordVisitor& field) {
     field("rateUsShownTimes", rateUsShownTimes);
     field("sessionsCount", sessionsCount);
     field("dailyRewardLastClaimTimeStamp", dailyRewardLastClaimTimeStamp);
+    field("dailyRewardLatestClaimTimeStamp", dailyRewardLatestClaimTimeStamp);
     field("dailyRewardClaimedDaysInRow", dailyRewardClaimedDaysInRow);
     field("cardsData", cardsData);
     field("cardSlotsData", cardSlotsData);

@@ -115,6 +115,9 @@ struct SaveData {
     /// Battles ended since the last evolution, minus one.
     int stageTry = 0;
     std::int64_t lastQuestPickedTime = 0;
+    /// The latest time a daily allowance was taken, where the clock has since been set back before its date and its
+    /// last stamp brought back to now: that date's allowance stays taken. 0 if it never was.
+    std::int64_t latestQuestPickedTime = 0;
     /// `NoQuest` before the first quest; the length of the list when the day's quests are done.
     int currentQuestId = 0;
     int currentQuestProgress = 0;
@@ -124,6 +127,8 @@ struct SaveData {
     std::int64_t lastMeatRewardedUsedTime = 0;
     std::int64_t meatRewardedUsedTodayTimes = 0;
     std::int64_t lastSpeedBoostUsedTime = 0;
+    /// As `latestQuestPickedTime`.
+    std::int64_t latestSpeedBoostUsedTime = 0;
     int speedBoostTimeUsedTodayTimes = 0;
     bool isGameCompleted = false;
     /// A new run after a completed game is under way.
@@ -162,6 +167,8 @@ struct SaveData {
     /// Launches of the game.
     int sessionsCount = 0;
     std::int64_t dailyRewardLastClaimTimeStamp = 0;
+    /// As `latestQuestPickedTime`.
+    std::int64_t dailyRewardLatestClaimTimeStamp = 0;
     int dailyRewardClaimedDaysInRow = 0;
     /// By the card's `intId`.
     std::vector<CardSaveData> cardsData;

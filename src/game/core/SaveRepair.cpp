@@ -116,12 +116,13 @@ private:
     }
 
     /// The player is on the last timeline opened, as timelines open one after another, each when the player moves on
-    /// to it. Where the stage on it does not fit, the global stage tells it.
+    /// to it. Where the stage on it does not fit, the global stage tells it. A timeline's record that could not be read
+    /// says nothing of it, and the save's own timeline and global stage do.
     void RepairCurrentTimeLine() {
         int& current = _save.currentTimeLineId;
         const bool isKnown =
             !IsUnread("currentTimeLineId") && current >= 0 && current < std::ssize(_save.timeLinesData);
-        if (isKnown && IsUnread(TimeLineField(current, "isOpened")))
+        if (isKnown && IsTimeLineFieldUnread(current, "isOpened"))
             Set(TimeLineField(current, "isOpened"), _save.timeLinesData[current].isOpened, true);
         if (!isKnown || !_save.timeLinesData[current].isOpened)
             Set("currentTimeLineId", current, LastOpenedTimeLine());
@@ -133,7 +134,8 @@ private:
         const int lastStage = LastStageOf(timeLine);
         const auto fits = [lastStage](std::int64_t stage) { return stage >= 0 && stage <= lastStage; };
         const std::int64_t stageOfGlobal = std::int64_t{_save.globalStage} - FirstGlobalStageOf(current);
-        if ((IsUnread(stageField) || !fits(timeLine.playerStageId)) && !IsUnread("globalStage") && fits(stageOfGlobal))
+        if ((IsTimeLineFieldUnread(current, "playerStageId") || !fits(timeLine.playerStageId)) &&
+            !IsUnread("globalStage") && fits(stageOfGlobal))
             Set(stageField, timeLine.playerStageId, static_cast<int>(stageOfGlobal));
     }
 
@@ -214,9 +216,18 @@ private:
         Clamp("lastShopCrystalsRewardTime", _save.lastShopCrystalsRewardTime, 0, LastTimeStamp);
         Clamp("lastRateUsRequestTime", _save.lastRateUsRequestTime, 0, LastTimeStamp);
         Clamp("dailyRewardLastClaimTimeStamp", _save.dailyRewardLastClaimTimeStamp, 0, LastTimeStamp);
+        Clamp("latestQuestPickedTime", _save.latestQuestPickedTime, 0, LastTimeStamp);
+        Clamp("latestSpeedBoostUsedTime", _save.latestSpeedBoostUsedTime, 0, LastTimeStamp);
+        Clamp("dailyRewardLatestClaimTimeStamp", _save.dailyRewardLatestClaimTimeStamp, 0, LastTimeStamp);
     }
 
     bool IsUnread(const std::string& place) const { return _unread.contains(place); }
+
+    /// Whether that field of a timeline's record kept its default, alone or with the record or the whole list.
+    bool IsTimeLineFieldUnread(int id, std::string_view name) const {
+        return IsUnread("timeLinesData") || IsUnread(fmt::format("timeLinesData[{}]", id)) ||
+               IsUnread(TimeLineField(id, name));
+    }
 
     static std::string TimeLineField(int id, std::string_view name) {
         return fmt::format("timeLinesData[{}].{}", id, name);
@@ -267,19 +278,27 @@ std::vector<std::string> RewindFutureStamps(SaveData& save, std::int64_t now) {
     const std::chrono::local_days tomorrow = today + std::chrono::days(1);
     std::vector<std::string> rewound;
     const auto rewind = [&](std::string field, std::int64_t& stamp, std::chrono::local_days lastDateKept) {
-        if (DateTimeService::DateOf(stamp) > lastDateKept) {
-            stamp = now;
-            rewound.push_back(std::move(field));
-        }
+        if (DateTimeService::DateOf(stamp) <= lastDateKept)
+            return false;
+        stamp = now;
+        rewound.push_back(std::move(field));
+        return true;
     };
-    rewind("lastQuestPickedTime", save.lastQuestPickedTime, tomorrow);
+    // The date of a daily allowance stays taken, so that the clock coming back to it does not give it again.
+    const auto rewindAllowance = [&](std::string field, std::int64_t& stamp, std::int64_t& latest) {
+        const std::int64_t taken = stamp;
+        if (rewind(std::move(field), stamp, tomorrow))
+            latest = std::max(latest, taken);
+    };
+    rewindAllowance("lastQuestPickedTime", save.lastQuestPickedTime, save.latestQuestPickedTime);
     rewind("lastMeatRewardedUsedTime", save.lastMeatRewardedUsedTime, today);
-    rewind("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime, tomorrow);
+    rewindAllowance("lastSpeedBoostUsedTime", save.lastSpeedBoostUsedTime, save.latestSpeedBoostUsedTime);
     rewind("installDayTimeStamp", save.installDayTimeStamp, today);
     rewind("todayPlayTimeStamp", save.todayPlayTimeStamp, today);
     rewind("lastShopCrystalsRewardTime", save.lastShopCrystalsRewardTime, today);
     rewind("lastRateUsRequestTime", save.lastRateUsRequestTime, today);
-    rewind("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp, tomorrow);
+    rewindAllowance("dailyRewardLastClaimTimeStamp", save.dailyRewardLastClaimTimeStamp,
+                    save.dailyRewardLatestClaimTimeStamp);
     for (SkillsData& skill : save.skillsData)
         rewind(fmt::format("skillsData[{}].blockTime", skill.id), skill.blockTime, today);
     return rewound;

@@ -19,6 +19,7 @@ std::vector<std::string> RepairSave(SaveData& save, const SaveData& initData, co
 /// Brings each time stamp that lies on a later date than `now` back to `now`, so that one launch with the clock set
 /// ahead keeps no daily or timed reward locked for longer than a day. A stamp of today stays, and so does the stamp of
 /// a daily allowance (the gift, the quests, the speed boosts) on tomorrow's date: that date's allowance was taken
-/// under a clock that has been set back a little since, and the clock coming back to it must not give it again.
-/// Returns the fields it changed.
+/// under a clock that has been set back a little since, and the clock coming back to it must not give it again. A
+/// daily allowance's stamp further ahead leaves its date in the allowance's latest stamp for the same end. Returns the
+/// fields it changed.
 std::vector<std::string> RewindFutureStamps(SaveData& save, std::int64_t now);

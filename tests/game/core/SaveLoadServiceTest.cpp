@@ -106,6 +106,8 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
         /// What Veteran() becomes.
         void (*fallBack)(SaveData&);
     };
+    // The current timeline's record is opened on the stage that the global stage tells, and keeps nothing else.
+    const auto recordOfPlaceOnly = [](SaveData& s) { s.timeLinesData[1] = {1, true, 2, 0, {0}}; };
     const Case cases[] = {
         {"lastShopCrystalsRewardTime", "1799150400.5", [](SaveData& s) { s.lastShopCrystalsRewardTime = 1799150400; }},
         {"coins", R"("40")", [](SaveData& s) { s.coins = 0; }},
@@ -128,6 +130,9 @@ TEST_F(SaveLoadServiceTest, AValueThatDoesNotFitFallsBackAloneAndTheRestIsKept) 
         {"timeLinesData[1].playerStageId", R"("2")", [](SaveData&) {}},
         {"timeLinesData[1].isOpened", "1", [](SaveData&) {}},
         {"version", "0", [](SaveData&) {}},
+        // Without its record, the timeline and the global stage still place the player.
+        {"timeLinesData[1]", R"("1")", recordOfPlaceOnly},
+        {"timeLinesData", "{}", recordOfPlaceOnly},
     };
     for (const Case& odd : cases) {
         SCOPED_TRACE(odd.place);
@@ -244,16 +249,23 @@ TEST_F(SaveLoadServiceTest, AStampPastTodayIsBroughtBackToNowBarADailyAllowanceO
         EXPECT_EQ(store.Get("Saves"), TextOf(save));
         return veteran;
     };
+    // The gift, the quests and the speed boosts keep the date that they were taken on as their latest.
+    const auto takenLast = [](SaveData& save, std::int64_t time) {
+        save.latestQuestPickedTime = save.latestSpeedBoostUsedTime = save.dailyRewardLatestClaimTimeStamp = time;
+    };
     SaveData expected = load(0, Now + 400 * 24 * Hour);
     SetEveryStamp(expected, Now);
+    takenLast(expected, Now + 400 * 24 * Hour);
     EXPECT_EQ(save, expected);
     load(0, Now + 36 * Hour);
+    takenLast(expected, Now + 36 * Hour);
     EXPECT_EQ(save, expected);
 
     // Tomorrow's gift, quests and speed boosts were taken before the clock was set back a little: they stay taken.
     constexpr std::int64_t Tomorrow = Now + 12 * Hour;
     load(0, Tomorrow);
     expected.lastQuestPickedTime = expected.lastSpeedBoostUsedTime = expected.dailyRewardLastClaimTimeStamp = Tomorrow;
+    takenLast(expected, 0);
     EXPECT_EQ(save, expected);
 
     EXPECT_EQ(save, load(0, Now + 11 * Hour));

@@ -37,7 +37,7 @@ void QuestsService::CheckQuests() {
     const bool neverPicked = save.currentQuestId == SaveData::NoQuest;
     if (neverPicked && save.stageTry < SharedData::BattlesBeforeFirstQuest)
         return;
-    if (neverPicked || _dateTimeService.IsNewDaySince(save.lastQuestPickedTime))
+    if (neverPicked || _dateTimeService.IsNewDaySince(save.lastQuestPickedTime, save.latestQuestPickedTime))
         PickQuest(0);
     ActivateCurrentQuest();
 }

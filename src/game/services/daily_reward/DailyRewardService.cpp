@@ -47,8 +47,9 @@ bool DailyRewardService::IsFeatureAvailable() const {
 }
 
 bool DailyRewardService::CanClaim() const {
+    const SaveData& save = _sharedData.SaveData;
     return IsFeatureAvailable() && _dateTimeService.GetTimeStamp() > 0 &&
-           (!HasEverClaimed() || CalendarDaysFromLastClaim() > 0);
+           _dateTimeService.IsNewDaySince(save.dailyRewardLastClaimTimeStamp, save.dailyRewardLatestClaimTimeStamp);
 }
 
 int DailyRewardService::CalendarDaysFromLastClaim() const {
@@ -93,18 +94,18 @@ bool DailyRewardService::TryClaim(float animationDelay, std::function<void()> on
 }
 
 void DailyRewardService::CheatReset() {
-    StoreClaim(0, 0);
+    StoreCheatedClaim(0, 0);
 }
 
 void DailyRewardService::CheatShiftLastClaimDays(int days) {
     const SaveData& save = _sharedData.SaveData;
     if (HasEverClaimed())
-        StoreClaim(save.dailyRewardClaimedDaysInRow, save.dailyRewardLastClaimTimeStamp - days * SecondsInDay);
+        StoreCheatedClaim(save.dailyRewardClaimedDaysInRow, save.dailyRewardLastClaimTimeStamp - days * SecondsInDay);
 }
 
 void DailyRewardService::CheatSetNextDay(int day) {
     if (day > 1)
-        StoreClaim(day - 1, _dateTimeService.GetTimeStamp() - SecondsInDay);
+        StoreCheatedClaim(day - 1, _dateTimeService.GetTimeStamp() - SecondsInDay);
     else
         CheatReset();
 }
@@ -120,6 +121,11 @@ std::string DailyRewardService::CheatGetDebugInfo() const {
 
 bool DailyRewardService::HasEverClaimed() const {
     return _sharedData.SaveData.dailyRewardLastClaimTimeStamp > 0;
+}
+
+void DailyRewardService::StoreCheatedClaim(int daysInRow, std::int64_t timeStamp) {
+    _sharedData.SaveData.dailyRewardLatestClaimTimeStamp = 0;
+    StoreClaim(daysInRow, timeStamp);
 }
 
 void DailyRewardService::StoreClaim(int daysInRow, std::int64_t timeStamp) {

@@ -46,6 +46,8 @@ public:
 private:
     bool HasEverClaimed() const;
     void StoreClaim(int daysInRow, std::int64_t timeStamp);
+    /// As the cheats set it: no claim before a clock set back is remembered.
+    void StoreCheatedClaim(int daysInRow, std::int64_t timeStamp);
 
     std::vector<DailyRewardGrant> RollReward(const DailyRewardSO& reward);
     const DailyRewardItem& PickRandomItem(const std::vector<DailyRewardItem>& items);

@@ -54,8 +54,11 @@ void SpeedBoostWidgetController::TurnOffSpeedBoost() {
 
 void SpeedBoostWidgetController::StartCountAnewOnNewDay() {
     SaveData& save = _services.sharedData.SaveData;
-    if (_services.dateTimeService.IsNewDaySince(save.lastSpeedBoostUsedTime))
+    if (_services.dateTimeService.IsNewDaySince(save.lastSpeedBoostUsedTime, save.latestSpeedBoostUsedTime))
         save.speedBoostTimeUsedTodayTimes = 0;
+    // Today's boosts were taken before the clock was set back, how many is not kept: none is offered again today.
+    else if (_services.dateTimeService.Today() == DateTimeService::DateOf(save.latestSpeedBoostUsedTime))
+        save.speedBoostTimeUsedTodayTimes = std::max(save.speedBoostTimeUsedTodayTimes, BoostsPerDay);
 }
 
 bool SpeedBoostWidgetController::NeedToShow(bool inGame) {
