@@ -23,6 +23,10 @@ void DailyRewardScreen::Show(bool instant) {
     _headerView->Play();
 }
 
+void DailyRewardScreen::ShowOverStandingDim(float) {
+    _dimImage->SetOpacity(1);
+}
+
 void DailyRewardScreen::Hide(bool instant, std::function<void()> onComplete) {
     // Closed from outside, with no grant on its way that would release the tutorial.
     if (!_isClaimed)

@@ -11,6 +11,8 @@ public:
     DailyRewardScreen(Node& node, const GameServices& services, ScreenType type);
 
     void Show(bool instant) override;
+    /// Its backdrop hides the menu whole, so it stands in for the dim at once, and only the cards grow in.
+    void ShowOverStandingDim(float) override;
     void Hide(bool instant, std::function<void()> onComplete) override;
 
 private:
