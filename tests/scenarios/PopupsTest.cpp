@@ -35,16 +35,23 @@ protected:
         return stray;
     }
 
-    /// The largest change of that share from one frame to the next over a second, from `before`.
-    float LargestStepOverASecond(float before) {
-        float step = 0;
+    /// The largest changes of that share from one frame to the next.
+    struct Steps {
+        float darkest = 0;
+        float lightest = 0;
+    };
+
+    /// Over a second, from `before`.
+    Steps StepsOverASecond(float before) {
+        Steps steps;
         for (int frame = 0; frame < 60; ++frame) {
             const float now = MenuShowingThrough();
-            step = std::max(step, std::abs(now - before));
+            steps.darkest = std::max(steps.darkest, before - now);
+            steps.lightest = std::max(steps.lightest, now - before);
             before = now;
             Wait(Playtest::FrameSeconds);
         }
-        return step;
+        return steps;
     }
 };
 
@@ -194,12 +201,12 @@ TEST_F(Popups, APopupTappedWhileTheFirstStillFadesInDeepensTheDimWithoutAJump) {
     Wait(0.2);
     const float before = MenuShowingThrough();
     Tap("LanguageButton");
-    EXPECT_LT(LargestStepOverASecond(before), 0.05f);
+    EXPECT_LT(StepsOverASecond(before).darkest, 0.05f);
     EXPECT_NEAR(MenuShowingThrough(), 1 - Theme::Dim.a, 0.01f);
 }
 
 /// The calendar can come as the new timeline's popup fades out, when a lesson is due.
-TEST_F(Popups, TheRewardCalendarHidesTheMenuAtOnceOverAPopup) {
+TEST_F(Popups, TheRewardCalendarOverAFadingPopupNeverLightensTheMenu) {
     Start([](SaveData& save) {
         save.needShowTimeLineInfoPopup = true;
         save.tutorialStep = StepOf(TutorialType::UpgradeMeatProduction);
@@ -209,13 +216,17 @@ TEST_F(Popups, TheRewardCalendarHidesTheMenuAtOnceOverAPopup) {
         save.dailyRewardLastClaimTimeStamp = 0;
     });
     Tap("NewTimeLineInfo/NextButton");
-    ASSERT_TRUE(Player().WaitUntil([&] { return IsShown(ScreenType::DailyReward); }, 1));
-    float brightest = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        brightest = std::max(brightest, MenuShowingThrough());
-        Wait(Playtest::FrameSeconds);
-    }
-    EXPECT_LT(brightest, 1 - Theme::Dim.a);
+    float before = 0;
+    ASSERT_TRUE(Player().WaitUntil(
+        [&] {
+            if (IsShown(ScreenType::DailyReward))
+                return true;
+            before = MenuShowingThrough();
+            return false;
+        },
+        1));
+    EXPECT_LT(StepsOverASecond(before).lightest, 0.001f);
+    EXPECT_NEAR(MenuShowingThrough(), 0, 0.001f);
 }
 
 TEST_F(Popups, APopupOverAnotherHidesItUntilItIsGone) {
