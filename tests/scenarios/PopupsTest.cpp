@@ -1,4 +1,5 @@
 #include "game/content/LanguageType.h"
+#include "game/content/TutorialDataSO.h"
 #include "game/signals/ScreenSignals.h"
 #include "game/ui/kit/PopupFrame.h"
 #include "game/ui/kit/Theme.h"
@@ -8,13 +9,15 @@ namespace {
 
 class Popups : public Scenario {
 protected:
-    /// The share of the menu's light that passes the dims of the popups, as the frame draws them.
+    /// The share of the menu's light that passes the dims of the popups, and the reward calendar's backdrop, as the
+    /// frame draws them.
     float MenuShowingThrough() {
         float share = 1;
         for (const VisibleNode& part : VisibleNodes(Player().GetEngine())) {
-            if (part.node->Name() != PopupDimName)
+            const bool isCalendarBackdrop = part.node->Name() == "DimImage";
+            if (part.node->Name() != PopupDimName && !isCalendarBackdrop)
                 continue;
-            float opacity = Theme::Dim.a;
+            float opacity = isCalendarBackdrop ? 1 : Theme::Dim.a;
             for (const Node* node = part.node; node; node = node->Parent())
                 opacity *= node->Opacity();
             share *= 1 - opacity;
@@ -30,6 +33,25 @@ protected:
             stray = std::max(stray, std::abs(MenuShowingThrough() - (1 - Theme::Dim.a)));
         }
         return stray;
+    }
+
+    /// The largest changes of that share from one frame to the next.
+    struct Steps {
+        float darkest = 0;
+        float lightest = 0;
+    };
+
+    /// Over a second, from `before`.
+    Steps StepsOverASecond(float before) {
+        Steps steps;
+        for (int frame = 0; frame < 60; ++frame) {
+            const float now = MenuShowingThrough();
+            steps.darkest = std::max(steps.darkest, before - now);
+            steps.lightest = std::max(steps.lightest, now - before);
+            before = now;
+            Wait(Playtest::FrameSeconds);
+        }
+        return steps;
     }
 };
 
@@ -171,6 +193,40 @@ TEST_F(Popups, TheMenuIsDimmedOnceWhilePopupsComeAndGoOverEachOther) {
         Tap(button);
         EXPECT_LT(DimStrayOverASecond(), 0.01f) << step;
     }
+}
+
+TEST_F(Popups, APopupTappedWhileTheFirstStillFadesInDeepensTheDimWithoutAJump) {
+    Start();
+    Tap("SettingsButton");
+    Wait(0.2);
+    const float before = MenuShowingThrough();
+    Tap("LanguageButton");
+    EXPECT_LT(StepsOverASecond(before).darkest, 0.05f);
+    EXPECT_NEAR(MenuShowingThrough(), 1 - Theme::Dim.a, 0.01f);
+}
+
+/// The calendar can come as the new timeline's popup fades out, when a lesson is due.
+TEST_F(Popups, TheRewardCalendarOverAFadingPopupNeverLightensTheMenu) {
+    Start([](SaveData& save) {
+        save.needShowTimeLineInfoPopup = true;
+        save.tutorialStep = StepOf(TutorialType::UpgradeMeatProduction);
+        save.coins = 100'000;
+        save.playedTimes = 10;
+        save.sessionsCount = 10;
+        save.dailyRewardLastClaimTimeStamp = 0;
+    });
+    Tap("NewTimeLineInfo/NextButton");
+    float before = 0;
+    ASSERT_TRUE(Player().WaitUntil(
+        [&] {
+            if (IsShown(ScreenType::DailyReward))
+                return true;
+            before = MenuShowingThrough();
+            return false;
+        },
+        1));
+    EXPECT_LT(StepsOverASecond(before).lightest, 0.001f);
+    EXPECT_NEAR(MenuShowingThrough(), 0, 0.001f);
 }
 
 TEST_F(Popups, APopupOverAnotherHidesItUntilItIsGone) {

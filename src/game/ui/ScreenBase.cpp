@@ -65,18 +65,27 @@ void ScreenBase::SetCovered(bool isCovered) {
         FadeInHiddenParts();
 }
 
-void ScreenBase::ShowOverStandingDim() {
-    if (!FindDim())
+void ScreenBase::ShowOverStandingDim(float standingDim) {
+    Node* dim = FindDim();
+    if (!dim)
         return;
     _fadeIn.Kill();
     GetNode().SetOpacity(1);
     HideAllButTheDim();
+    // It darkens on from where the dim that stood had got to, so that it neither jumps nor lightens.
+    dim->SetOpacity(standingDim);
+    _hiddenParts.emplace_back(*dim, 1.0f);
     FadeInHiddenParts();
 }
 
 void ScreenBase::SetDimShown(bool isShown) {
     if (Node* dim = FindDim())
-        dim->SetOpacity(isShown ? 1 : 0);
+        dim->SetActive(isShown);
+}
+
+float ScreenBase::ShownDim() const {
+    const Node* dim = FindDim();
+    return dim && dim->IsActive() && GetNode().IsActive() ? dim->Opacity() * GetNode().Opacity() : 0;
 }
 
 Node* ScreenBase::FindDim() const {

@@ -18,11 +18,14 @@ public:
     void FinishHide(const std::function<void()>& onComplete = {});
     /// A shown popup under another waits unseen and untouched, and fades in again once it is uncovered.
     void SetCovered(bool isCovered);
-    /// For a popup that has just been shown while another popup's dim darkens what lies behind: its own dim takes
-    /// over at once, and only the rest of it fades in. Does nothing to a screen without a dim.
-    void ShowOverStandingDim();
+    /// For a popup that has just been shown while another popup's dim darkens what lies behind, by `standingDim`
+    /// (0 to 1 of a whole dim): its own dim takes over at once at that depth and goes on to a whole dim, while the
+    /// rest of it fades in. Does nothing to a screen without a dim.
+    virtual void ShowOverStandingDim(float standingDim);
     /// What lies behind the popups is dimmed once, by the popup in front; the others' dims are put away.
     void SetDimShown(bool isShown);
+    /// How deep this screen's dim darkens what lies behind it now, from 0 (no dim, or none in sight) to 1.
+    float ShownDim() const;
 
 protected:
     /// Asks for this screen to be hidden.

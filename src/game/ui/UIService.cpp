@@ -35,11 +35,11 @@ ScreenBase& UIService::ShowScreen(ScreenType type, bool instant) {
     ScreenBase& screen = *_screens.at(type);
     if (IsScreenShowing(type))
         return screen;
-    const bool isDimStanding = IsAPopupStandingBesides(screen);
+    const float standingDim = DimStandingBesides(screen);
     screen.FinishHide();
     screen.Show(instant);
-    if (isDimStanding)
-        screen.ShowOverStandingDim();
+    if (!instant && standingDim > 0)
+        screen.ShowOverStandingDim(standingDim);
     _activeScreens.push_back(type);
     CoverAllButTheFrontPopup();
     _services->signalBus.Fire(ScreenOpenedSignal{type});
@@ -87,9 +87,12 @@ void UIService::LeaveTheDimToTheFrontPopup() {
         popup->SetDimShown(popup == *front);
 }
 
-bool UIService::IsAPopupStandingBesides(const ScreenBase& screen) const {
-    return std::ranges::any_of(
-        _popups, [&](const ScreenBase* popup) { return popup != &screen && popup->GetNode().IsActive(); });
+float UIService::DimStandingBesides(const ScreenBase& screen) const {
+    float dim = 0;
+    for (const ScreenBase* popup : _popups)
+        if (popup != &screen)
+            dim = std::max(dim, popup->ShownDim());
+    return dim;
 }
 
 bool UIService::IsScreenShowing(ScreenType type) const {

@@ -65,8 +65,8 @@ private:
     void CoverAllButTheFrontPopup();
     /// However many popups stand, or come and go, what lies behind them is dimmed once.
     void LeaveTheDimToTheFrontPopup();
-    /// Shown, or still fading out.
-    bool IsAPopupStandingBesides(const ScreenBase& screen) const;
+    /// The deepest dim of the other popups that are shown, or still fading in or out, from 0 to 1.
+    float DimStandingBesides(const ScreenBase& screen) const;
 
     const GameServices* _services = nullptr;
     std::map<ScreenType, ScreenBase*> _screens;

@@ -23,6 +23,11 @@ void DailyRewardScreen::Show(bool instant) {
     _headerView->Play();
 }
 
+void DailyRewardScreen::ShowOverStandingDim(float standingDim) {
+    // An opaque backdrop lets through less of the menu than a dim of the same opacity.
+    _dimImage->SetOpacity(std::max(_dimImage->Opacity(), standingDim));
+}
+
 void DailyRewardScreen::Hide(bool instant, std::function<void()> onComplete) {
     // Closed from outside, with no grant on its way that would release the tutorial.
     if (!_isClaimed)

@@ -11,6 +11,9 @@ public:
     DailyRewardScreen(Node& node, const GameServices& services, ScreenType type);
 
     void Show(bool instant) override;
+    /// Its backdrop, which hides the menu whole, stands in for the dim at once at the dim's depth, and goes on from
+    /// there as it would have.
+    void ShowOverStandingDim(float standingDim) override;
     void Hide(bool instant, std::function<void()> onComplete) override;
 
 private:
