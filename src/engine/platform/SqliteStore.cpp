@@ -36,16 +36,22 @@ std::string FreeNameBeside(const std::filesystem::path& file, std::string_view w
     return name;
 }
 
-/// Of texts kept after a store of `generation` took in the last ones. Two billion are more than any player's share of
-/// stores held by other programs.
-std::int32_t NextGeneration(std::int32_t generation) {
+/// Of texts kept after a store of `generation` took in the last ones. A store that has not counted them yet starts the
+/// count, at a generation unlike its old number. Two billion are more than any player's share of stores held by other
+/// programs.
+std::int32_t NextGeneration(std::int32_t generation, bool counted) {
+    if (!counted)
+        return generation == 1 ? 2 : 1;
     return generation < std::numeric_limits<std::int32_t>::max() ? generation + 1 : generation;
 }
 
-/// Whether texts kept with `kept` are newer than a store of `store`. A version of the game that gave neither a
-/// generation left 0 in both.
-bool IsNewer(std::int32_t kept, std::int32_t store) {
-    return kept > store || (kept == 0 && store == 0);
+/// Whether `kept` is newer than a store of `generation`. Once a version of the game that counts generations has written
+/// the store, texts kept before the count are older. Before, the store held the number of the last kept texts that it
+/// took in, or 0, and a version of the game that numbered none kept them with 0.
+bool IsNewer(const KeptTexts& kept, std::int32_t generation, bool counted) {
+    if (counted)
+        return kept.counted && kept.generation > generation;
+    return kept.generation == 0 || kept.generation != generation;
 }
 
 bool IsHeld(const std::exception& error) {
@@ -96,6 +102,7 @@ void SqliteStore::Load() {
     _database->Run("CREATE TABLE IF NOT EXISTS store(key TEXT PRIMARY KEY, value TEXT)");
     _database->Run("SELECT key, value FROM store", {}, [this](auto row) { _texts.emplace(row[0], row[1]); });
     _generation = static_cast<std::int32_t>(_database->Number("PRAGMA user_version"));
+    _counted = _database->Number("PRAGMA application_id") == CountsGenerations;
     _opened = Identity(_file).value_or(_opened);
 }
 
@@ -234,13 +241,14 @@ void SqliteStore::TakeInUnsaved() {
         return;
     }
     // The store took them in, or newer ones, and the run ended before it could remove them; or they are older still.
-    if (!IsNewer(kept.generation, _generation)) {
+    if (!IsNewer(kept, _generation, _counted)) {
         _log.Info("{} is no newer than the store, and is removed", PlainOrQuoted(_unsaved.string()));
         _unsavedWriter.Remove();
         return;
     }
     _log.Info("Took in {}, which the last run could not write to the store", PlainOrQuoted(_unsaved.string()));
-    _unsavedGeneration = kept.generation;
+    // Texts that an older version of the game kept are given the count's first generation.
+    _unsavedGeneration = kept.counted ? kept.generation : NextGeneration(_generation, _counted);
     _unsavedKept = true;
     Replace(std::move(kept.texts));
     // Should the store still be held by another program, the texts stay kept until a later frame has written them.
@@ -270,9 +278,9 @@ void SqliteStore::KeepUnsavedSoon() {
     if (_changedKeys.empty() || !std::exchange(_unsavedBehind, false))
         return;
     if (!_unsavedKept)
-        _unsavedGeneration = NextGeneration(_generation);
+        _unsavedGeneration = NextGeneration(_generation, _counted);
     _unsavedKept = true;
-    _unsavedWriter.Write({_texts, _unsavedGeneration});
+    _unsavedWriter.Write({_texts, _unsavedGeneration, true});
 }
 
 std::optional<std::string> SqliteStore::KeepUnsaved() {
@@ -323,10 +331,14 @@ bool SqliteStore::IsFileBehind() {
 }
 
 void SqliteStore::WriteChangedKeys() {
-    _database->Transaction([this] {
+    // The count starts at the first commit to a store that an older version of the game wrote.
+    const std::int32_t generation = _unsavedKept ? _unsavedGeneration : _counted ? _generation : 0;
+    _database->Transaction([&] {
         // Should the game end before the kept texts are removed, the next start sees that the store has them.
-        if (_unsavedKept)
-            _database->Run(fmt::format("PRAGMA user_version = {}", _unsavedGeneration).c_str());
+        if (_unsavedKept || !_counted) {
+            _database->Run(fmt::format("PRAGMA user_version = {}", generation).c_str());
+            _database->Run(fmt::format("PRAGMA application_id = {}", CountsGenerations).c_str());
+        }
         for (const std::string& key : _changedKeys) {
             if (const auto found = _texts.find(key); found != _texts.end())
                 _database->Run("INSERT OR REPLACE INTO store(key, value) VALUES (?, ?)", {key, found->second});
@@ -335,6 +347,6 @@ void SqliteStore::WriteChangedKeys() {
         }
     });
     _changedKeys.clear();
-    if (_unsavedKept)
-        _generation = _unsavedGeneration;
+    _generation = generation;
+    _counted = true;
 }

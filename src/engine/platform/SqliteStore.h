@@ -21,7 +21,8 @@
 /// own rewrites after each frame that changed the texts, so that a killed game loses nothing that it had committed; a
 /// flush writes it before it waits. The next start takes that file in before anything else is read, if it is newer
 /// than the store: texts kept after the store last took some in are of the next generation, and the store notes the
-/// generation of those that it takes in.
+/// generation of those that it takes in. A store that an older version of the game wrote takes in kept texts of any
+/// number but the one it holds, and starts the count at its first commit.
 class SqliteStore final : public KeyValueStore {
 public:
     /// Texts kept beside the file are taken in only if they hold each of `lastingKeys`, which the game writes at its
@@ -85,6 +86,8 @@ private:
     bool _unsavedBehind = false;
     /// The file's user version: the generation of the last kept texts that it took in.
     std::int32_t _generation = 0;
+    /// Whether `_generation` counts generations, or is a number that an older version of the game left.
+    bool _counted = false;
     int _commitsUntilRetry = 0;
     TextsFileWriter _unsavedWriter{_unsaved};
 };

@@ -36,6 +36,7 @@ void WriteTextsFile(const std::filesystem::path& file, const KeptTexts& kept) {
         // The file is made whole and then put in place, so it needs no journal of its own.
         database.Run("PRAGMA journal_mode = OFF");
         database.Run(fmt::format("PRAGMA user_version = {}", kept.generation).c_str());
+        database.Run(fmt::format("PRAGMA application_id = {}", kept.counted ? CountsGenerations : 0).c_str());
         database.Run("CREATE TABLE texts(key TEXT PRIMARY KEY, value TEXT)");
         database.Transaction([&] {
             for (const auto& [key, text] : kept.texts)
@@ -56,6 +57,7 @@ KeptTexts ReadTextsFile(const std::filesystem::path& file) {
     });
     KeptTexts kept;
     kept.generation = static_cast<std::int32_t>(database.Number("PRAGMA user_version"));
+    kept.counted = database.Number("PRAGMA application_id") == CountsGenerations;
     database.Run("SELECT key, value FROM texts", {}, [&](auto row) { kept.texts.emplace(row[0], row[1]); });
     return kept;
 }

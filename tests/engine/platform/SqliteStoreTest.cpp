@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -50,6 +51,13 @@ protected:
             std::filesystem::copy(entry.path(), copy.Path() / entry.path().filename(), gone);
         }
         return SqliteStore(copy.Path(), log).Get(key);
+    }
+    /// Leaves the closed store as a version of the game before the count of generations did, once it had taken in the
+    /// kept texts of `number`.
+    void LeaveAsAnOlderVersion(std::int32_t number) {
+        Database stored(file);
+        stored.Run(fmt::format("PRAGMA user_version = {}", number).c_str());
+        stored.Run("PRAGMA application_id = 0");
     }
     /// Whether a process killed within a moment from now would find the text at its next start.
     bool SurvivesSoon(const std::string& key, const std::string& text) {
@@ -390,6 +398,49 @@ TEST_F(SqliteStoreTest, KeptTextsOfAnOlderRunDoNotRollTheStoreBack) {
     std::ofstream(unsaved, std::ios::binary) << older;
     Reopen();
     EXPECT_EQ(store->Get("coins"), "2");
+}
+
+// An older version of the game numbered kept texts at random, and left in the store the number of the last that it
+// took in. Those kept beside it when that version last ran are taken in whatever their number, unless it is the
+// store's.
+TEST_F(SqliteStoreTest, KeptTextsOfAnOlderVersionAreTakenInUnlessTheStoreHasThem) {
+    const std::int32_t takenIn = 2'000'000'000;
+    store->Set("coins", "1");
+    store->Commit();
+    for (const auto& [number, coins] : {std::pair{5, "2"s}, {0, "2"s}, {takenIn, "1"s}}) {
+        store.reset();
+        LeaveAsAnOlderVersion(takenIn);
+        WriteTextsFile(unsaved, {{{"coins", "2"}}, number});
+        Reopen();
+        EXPECT_EQ(store->Get("coins"), coins) << number;
+        store->Set("coins", "1");
+        store->Commit();
+    }
+}
+
+// Texts that an older version of the game kept are put back once this one has written the store.
+TEST_F(SqliteStoreTest, KeptTextsOfAnOlderVersionDoNotRollBackAStoreThatThisOneWrote) {
+    store->Set("coins", "2");
+    store->Commit();
+    store.reset();
+    WriteTextsFile(unsaved, {{{"coins", "1"}}, 5});
+    Reopen();
+    EXPECT_EQ(store->Get("coins"), "2");
+}
+
+// The same older version left any number in the store, the largest too. A backup holds it, and the game is killed.
+TEST_F(SqliteStoreTest, AStoreOfAnOlderVersionKeepsWhatAHeldFileLacksWhateverItsNumber) {
+    for (const std::int32_t takenIn : {1, std::numeric_limits<std::int32_t>::max()}) {
+        store.reset();
+        LeaveAsAnOlderVersion(takenIn);
+        Reopen();
+        Database other(file);
+        other.Run("BEGIN IMMEDIATE");
+        store->Set("coins", std::to_string(takenIn));
+        store->Commit();
+        EXPECT_TRUE(SurvivesSoon("coins", std::to_string(takenIn))) << takenIn;
+        other.Run("COMMIT");
+    }
 }
 
 // The player, or a tool, has emptied the kept texts or taken the save out of them.
