@@ -13,6 +13,10 @@ void ArtWarmUp::Add(Picture picture, float artScale) {
     _art.push_back({std::move(picture), artScale});
 }
 
+void ArtWarmUp::AddDraft(Picture picture) {
+    _art.push_back({std::move(picture), 0});
+}
+
 void ArtWarmUp::Add(const ClipHandle& clip, float artScale) {
     if (!clip || std::ranges::count(_clips, clip) > 0)
         return;
@@ -25,6 +29,9 @@ void ArtWarmUp::Add(const ClipHandle& clip, float artScale) {
 void ArtWarmUp::Draw(DrawContext& context) {
     for (const std::size_t end = std::min(_prepared + PicturesPerFrame, _art.size()); _prepared < end;) {
         const Art& art = _art[_prepared++];
-        context.Prepare(art.picture, art.scale);
+        if (art.scale > 0)
+            context.Prepare(art.picture, art.scale);
+        else
+            context.PrepareDraft(art.picture);
     }
 }

@@ -12,12 +12,16 @@ public:
     /// `artScale` is the local units per SVG unit at which it will be shown.
     void Add(Picture picture, float artScale = WorldArtScale);
     void Add(const ClipHandle& clip, float artScale = WorldArtScale);
+    /// Only the rough draft of a large picture, which stands in on its first frame while the workers make it at the
+    /// size shown: for a picture that may come at any size, and would take too much memory to keep at that size.
+    void AddDraft(Picture picture);
 
     void Draw(DrawContext& context) override;
 
 private:
     struct Art {
         Picture picture;
+        /// Zero for only the draft.
         float scale;
     };
 

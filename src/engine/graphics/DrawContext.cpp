@@ -143,6 +143,11 @@ void DrawContext::Ready(const Picture& picture, const Rect& target) {
         _list.Images().Ready(picture, std::abs(scale));
 }
 
+void DrawContext::PrepareDraft(const Picture& picture) {
+    if (picture)
+        _list.Images().PrepareDraft(picture);
+}
+
 void DrawContext::FillRect(const Rect& rect, Color color) {
     if (color.a * _opacity >= FaintestAlpha && IsVisible(rect))
         FillQuad({{{rect.min, color}, {rect.At({1, 0}), color}, {rect.max, color}, {rect.At({0, 1}), color}}});

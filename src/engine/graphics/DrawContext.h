@@ -63,6 +63,8 @@ public:
                              Color tint = White);
     /// Readies what drawing with this `detail` will need.
     void Prepare(const Picture& picture, float detail);
+    /// Readies the rough draft that stands in for a large picture on its first frame, whatever its size then.
+    void PrepareDraft(const Picture& picture);
     /// Has the workers ready a picture for being stretched over `target` in a later frame, within the time that this
     /// frame has for readying. It draws nothing.
     void Ready(const Picture& picture, const Rect& target);

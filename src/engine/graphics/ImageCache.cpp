@@ -113,6 +113,18 @@ void ImageCache::Prepare(const Picture& picture, float scale) {
         RasteriseNow(entry, picture, RasterScale(entry, scale));
 }
 
+void ImageCache::PrepareDraft(const Picture& picture) {
+    if (!_workers)
+        return;
+    Entry& entry = EntryOf(picture);
+    if (entry.bounds.IsEmpty())
+        return;
+    entry.keepsDraft = true;
+    const float draft = entry.DraftScale();
+    if (std::ranges::count(entry.rasters, draft, &Raster::scale) == 0)
+        PlaceOrder(entry, picture, draft);
+}
+
 void ImageCache::Ready(const Picture& picture, float scale) {
     const auto known = _pictures.find(picture.Key());
     if (known == _pictures.end() && (!_workers || !HasTimeToReady()))
@@ -172,7 +184,7 @@ ImageCache::Entry& ImageCache::EntryOf(const Picture& picture) {
 }
 
 ImageCache::Raster& ImageCache::BestWithoutWaiting(Entry& entry, const Picture& picture, float scale) {
-    const float wanted = RasterScale(entry, scale), draft = entry.ScaleFor(DraftPixels);
+    const float wanted = RasterScale(entry, scale), draft = entry.DraftScale();
     Raster* other = entry.Nearest(scale, std::min(SmallestWhileWaiting, draft / 2 / scale), AnySize);
     if (!other && wanted <= entry.ScaleFor(QuickPixels))
         return RasteriseNow(entry, picture, wanted);
@@ -246,7 +258,8 @@ bool ImageCache::IsStale(const CachedImage& cached) const {
 void ImageCache::DropStaleRasters(Entry& entry) {
     const bool released = _frame - entry.lastHeld > KeepReleased;
     std::erase_if(entry.rasters, [&](const Raster& raster) {
-        const bool stale = released || (!entry.isPrepared && IsStale(raster));
+        const bool kept = entry.isPrepared || (entry.keepsDraft && raster.scale == entry.DraftScale());
+        const bool stale = released || (!kept && IsStale(raster));
         if (stale)
             _atlas.Remove(raster.image);
         return stale;
@@ -278,6 +291,10 @@ float ImageCache::RasterScale(const Entry& entry, float scale) const {
     const float whenLarge = entry.IsInMotion(scale) ? 0 : scale * HeadroomWhenLarge;
     return std::min(
         {std::exp2(step / StepsPerDoubling), std::max(entry.ScaleFor(LargePixels), whenLarge), LargestScale(entry)});
+}
+
+float ImageCache::Entry::DraftScale() const {
+    return ScaleFor(DraftPixels);
 }
 
 void ImageCache::Entry::NoteDrawn(std::uint64_t frame) {

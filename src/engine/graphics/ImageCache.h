@@ -37,6 +37,10 @@ public:
     const AtlasImage& ImageOf(std::uint64_t key, const std::function<PlacedBitmap()>& make);
     /// Readies the picture for that scale, and keeps it so for as long as the picture is held.
     void Prepare(const Picture& picture, float scale);
+    /// Has a worker make the rough draft that stands in for a large picture while its first raster is made, and
+    /// keeps the draft for as long as the picture is held: it has a few thousand pixels, however large the picture is
+    /// shown. Its first frame then makes nothing on this thread. Nothing without workers, whose frames are final.
+    void PrepareDraft(const Picture& picture);
     /// For a picture that is hidden but may be shown soon: has a worker rasterise it for that scale, and keeps what it
     /// has for a while. With no workers, or when this frame has spent its time for readying, it does only the latter.
     void Ready(const Picture& picture, float scale);
@@ -89,6 +93,8 @@ private:
         std::vector<Raster> rasters;
         std::vector<Order> orders;
         bool isPrepared = false;
+        /// Its draft is kept, whether it is shown or not.
+        bool keepsDraft = false;
         /// The scene's frame in which it was last drawn, and whether it was drawn in the one before.
         std::optional<std::uint64_t> sceneFrame;
         bool drawnBefore = false;
@@ -98,6 +104,7 @@ private:
         void NoteDrawn(std::uint64_t frame);
         /// The scale at which a raster has this many pixels.
         float ScaleFor(float pixels) const { return std::sqrt(pixels / bounds.Size().x / bounds.Size().y); }
+        float DraftScale() const;
         /// Of those that can be shown, or with `uploading` also of those still on their way to the texture.
         Raster* Nearest(float scale, float lowest, float highest, bool uploading = false);
         bool IsInMotion(float scale) const;

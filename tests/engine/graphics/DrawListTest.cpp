@@ -156,6 +156,26 @@ TEST_F(DrawListTest, WhatACoverHidesIsMadeByTheWorkersAndShownSharpWhenItLifts) 
     EXPECT_EQ(list.Images().Rasterisations(), 1);
 }
 
+TEST_F(DrawListTest, AWarmedUpDraftStandsInOnALargePicturesFirstFrameWithNoRasterOnTheFramesThread) {
+    Workers workers(1);
+    list.Images().UseWorkers(workers);
+    scene.World().Create<ArtWarmUp>("WarmUp", {}).AddDraft(assets.LoadPicture("square.svg"));
+    Frames(3, 1500);
+    ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    Frames(1, 1500);
+    const int drafted = list.Images().Rasterisations();
+    // The raster at the size shown is then still on its way.
+    std::promise<void> go;
+    workers.Run([held = go.get_future()] { held.wait(); });
+
+    AddSquare(scene.World());
+    Frames(1, 1500);
+    EXPECT_EQ(list.Images().Rasterisations(), drafted);
+    EXPECT_EQ(list.Quads(), 1);
+    EXPECT_LT(Sharpness(), 0.5f);
+    go.set_value();
+}
+
 TEST_F(DrawListTest, WhatIsKeptReadyKeepsItsRastersWhileItOrItsParentIsHidden) {
     for (const bool hideParent : {false, true}) {
         Node& parent = scene.World().AddChild("Parent");

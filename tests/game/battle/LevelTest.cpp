@@ -1,3 +1,5 @@
+#include "engine/base/Workers.h"
+#include "engine/graphics/DrawList.h"
 #include "engine/widgets/Label.h"
 #include "game/battle/characters/CustomHealthBar.h"
 #include "game/signals/AdsSignals.h"
@@ -178,6 +180,39 @@ TEST_F(LevelTest, CloudsMakeWayForASkillAndDriftOnFromWhereTheyWere) {
     EXPECT_NEAR(cloud.Position().x, x, 0.03);
     Run(3);
     EXPECT_GT(std::abs(cloud.Position().x - x), 0.05);
+}
+
+TEST_F(LevelTest, AnEvolutionFacingALaterEnemyFindsAllTheNewLevelsArtReadyForItsFirstFrame) {
+    Workers workers(1);
+    DrawList list;
+    list.Images().UseWorkers(workers);
+    const auto frames = [&](int count) {
+        for (int frame = 0; frame < count; ++frame) {
+            scene.Step(FrameSeconds);
+            list.Clear();
+            list.Add(scene, {0, 0, 540, 960});
+        }
+    };
+    LevelTimeLineSaveData& progress = sharedData.CurrentTimeLineSaveData();
+    progress.playerStageId = 1;
+    progress.enemyStageId = 3;
+    Build();
+    for (int round = 0; round < 3; ++round) {
+        frames(300);
+        ASSERT_TRUE(workers.WaitUntilIdle(std::chrono::minutes(1)));
+    }
+    frames(1);
+    // What the new level orders from the workers cannot arrive in its first frame.
+    std::promise<void> go;
+    workers.Run([held = go.get_future()] { held.wait(); });
+    const int before = list.Images().Rasterisations();
+
+    ++progress.playerStageId;
+    progress.enemyStageId = 0;
+    Build();
+    frames(1);
+    EXPECT_EQ(list.Images().Rasterisations(), before);
+    go.set_value();
 }
 
 TEST_F(LevelTest, EveryStageCanBeFoughtToItsEndByAllItsUnits) {

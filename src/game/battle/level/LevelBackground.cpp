@@ -15,13 +15,17 @@ constexpr int Lines = 3;
 constexpr std::pair<int, int> PicturesOfLine[Lines] = {{3, 9}, {0, 9}, {0, 6}};
 constexpr float SweepSeconds = 0.7f;
 
+Picture SceneryOf(ResourcesService& resources, const BackgroundTemplate& look) {
+    return resources.LoadSprite(look.art, true);
+}
+
 } // namespace
 
 LevelBackground::LevelBackground(Node& node, const BattleServices& services, const BackgroundTemplate& look,
                                  const CloudSettings& settings)
     : Component(node), _settings(settings) {
     node.SetSortingOrder(SortingOrders::Scenery);
-    node.Create<Sprite>("Scenery", {}, services.resourcesService.LoadSprite(look.art, true));
+    node.Create<Sprite>("Scenery", {}, SceneryOf(services.resourcesService, look));
     for (int i = 0; i < BackgroundTemplate::CloudPictures; ++i)
         _cloudsSprite.push_back(services.resourcesService.LoadSprite(look.CloudAddress(i), true));
 
@@ -42,6 +46,10 @@ LevelBackground::LevelBackground(Node& node, const BattleServices& services, con
 void LevelBackground::WarmUp(ArtWarmUp& warmUp) const {
     for (const Picture& picture : _cloudsSprite)
         warmUp.Add(picture);
+}
+
+void LevelBackground::WarmUpLook(ArtWarmUp& warmUp, ResourcesService& resources, const BackgroundTemplate& look) {
+    warmUp.AddDraft(SceneryOf(resources, look));
 }
 
 void LevelBackground::MoveCloud(Cloud& cloud, float startX) {

@@ -14,6 +14,9 @@ public:
                     const CloudSettings& settings);
 
     void WarmUp(ArtWarmUp& warmUp) const;
+    /// Has the rough draft of a scenery of that look readied, for a level that is still to be built, so that its
+    /// first frame need not draw one. The scenery itself is made on the workers once it is shown, at its size then.
+    static void WarmUpLook(ArtWarmUp& warmUp, ResourcesService& resources, const BackgroundTemplate& look);
 
 private:
     struct Cloud {

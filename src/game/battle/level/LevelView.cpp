@@ -49,6 +49,8 @@ void LevelView::WarmUpNextLevel(const LevelStage& playerStage, const LevelStage&
         const auto look = resources.LoadAsset<BaseTemplate>(stage.levelBaseBuildingPrefabLink);
         BaseBuildingView::WarmUpLook(_warmUp, resources, *look, isEnemy);
     }
+    const auto scenery = resources.LoadAsset<BackgroundTemplate>(enemyStage.levelBackgroundPrefabLink);
+    LevelBackground::WarmUpLook(_warmUp, resources, *scenery);
 }
 
 void LevelView::ShowBasesHealthBars() {

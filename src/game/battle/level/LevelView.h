@@ -20,7 +20,7 @@ public:
     LevelBaseBuilding& EnemyBase() const { return *_enemyBase; }
 
     /// Readies what the level that an evolution builds would show at once and this one does not: the bases of the two
-    /// stages that it would be built of.
+    /// stages that it would be built of, and the draft of the enemy stage's scenery.
     void WarmUpNextLevel(const LevelStage& playerStage, const LevelStage& enemyStage);
 
     void ShowBasesHealthBars();
