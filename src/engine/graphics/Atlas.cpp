@@ -33,7 +33,6 @@ AtlasImage Atlas::Add(Bordered bordered) {
     AtlasImage image = Reserve(bordered.bitmap.width, bordered.bitmap.height);
     Page& page = _pages.at(image.page);
     ++page.images;
-    page.pixelsTaken += image.slot.width * image.slot.height;
     page.isOpaque = !page.packer && bordered.isOpaque;
     page.uploads.push_back({image.slot, std::move(bordered.bitmap)});
 
@@ -54,7 +53,6 @@ void Atlas::Remove(const AtlasImage& image) {
             _retiring = AtlasImage::NoPage;
         return;
     }
-    page.pixelsTaken -= image.slot.width * image.slot.height;
     page.packer->GiveBack(image.slot);
     std::erase_if(page.uploads, [&](const Upload& upload) { return upload.slot == image.slot; });
 }
@@ -78,7 +76,7 @@ std::int64_t Atlas::FreeSharedPixels(int besides) const {
     std::int64_t free = 0;
     for (const auto& [id, page] : _pages)
         if (page.packer && id != _retiring && id != besides)
-            free += static_cast<std::int64_t>(page.width) * page.height - page.pixelsTaken;
+            free += page.packer->UnshelvedPixels();
     return free;
 }
 

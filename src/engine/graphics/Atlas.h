@@ -35,8 +35,6 @@ public:
         /// It holds a single bitmap, through which nothing shows.
         bool isOpaque = false;
         std::vector<Upload> uploads;
-        /// Of the slots taken, borders included.
-        int pixelsTaken = 0;
     };
 
     /// A shared page that is always there.
@@ -56,7 +54,7 @@ public:
     bool IsRetiring(const AtlasImage& image) const {
         return image.page != AtlasImage::NoPage && image.page == _retiring;
     }
-    /// Of the shared pages that take new bitmaps, but `besides`.
+    /// On no shelf yet, of the shared pages that take new bitmaps but `besides`.
     std::int64_t FreeSharedPixels(int besides) const;
 
     /// By id; the id of a page that is gone is never used again.

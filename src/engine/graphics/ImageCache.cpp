@@ -69,7 +69,9 @@ void ImageCache::BeginFrame() {
     _bitmapsSpent = 0;
     for (const AtlasImage& image : std::exchange(_movedAway, {}))
         _atlas.Remove(image);
-    _isCrowded = _atlas.SharedPages() > 1;
+    // Once the first page has overflowed, what is not shown for a while goes from every page, also when the added
+    // pages have been given back: else the first page fills up with it, and soon overflows again.
+    _isCrowded = _isCrowded || _atlas.SharedPages() > 1;
     for (auto at = _pictures.begin(); at != _pictures.end();) {
         Entry& entry = at->second;
         if (!entry.picture.expired())
@@ -201,8 +203,13 @@ ImageCache::Raster& ImageCache::MoveOffRetiringPage(Entry& entry, const Picture&
 }
 
 void ImageCache::RetireAPage() {
-    if (_atlas.RetiringPage() != AtlasImage::NoPage)
+    if (_atlas.RetiringPage() != AtlasImage::NoPage || _frame < _nextRetirement)
         return;
+    // A page that the atlas took back, as the others had no room after all, is followed by none for a while.
+    if (_atlas.Pages().contains(std::exchange(_retired, AtlasImage::NoPage))) {
+        _nextRetirement = _frame + KeepWhenCrowded;
+        return;
+    }
     // By page, the pixels that would have to move.
     std::map<int, std::int64_t> moving;
     for (const auto& [id, page] : _atlas.Pages())
@@ -223,8 +230,10 @@ void ImageCache::RetireAPage() {
             count(raster, raster.scale == prepared);
     }
     const auto& [page, pixels] = *std::ranges::min_element(moving, {}, [](const auto& page) { return page.second; });
-    if (pixels * RoomForMoving <= _atlas.FreeSharedPixels(page))
+    if (pixels * RoomForMoving <= _atlas.FreeSharedPixels(page)) {
         _atlas.Retire(page);
+        _retired = page;
+    }
 }
 
 ImageCache::Entry& ImageCache::EntryOf(const Picture& picture) {

@@ -147,6 +147,10 @@ private:
     /// Images that moved to another page, given back when the next frame begins: this one's quads may still use them.
     std::vector<AtlasImage> _movedAway;
     std::uint64_t _frame = 0;
+    /// The page retired last, and the frame before which no other retires.
+    int _retired = AtlasImage::NoPage;
+    std::uint64_t _nextRetirement = 0;
+    /// The first page has overflowed at some time.
     bool _isCrowded = false;
     /// On readying in this frame, in seconds.
     double _readyingSpent = 0;
