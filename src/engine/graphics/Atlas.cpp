@@ -1,5 +1,7 @@
 #include "engine/graphics/Atlas.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int SharedPageSize = 2048;
@@ -47,6 +49,8 @@ void Atlas::Remove(const AtlasImage& image) {
     Page& page = _pages.at(image.page);
     if (--page.images == 0 && image.page != FirstPage) {
         _pages.erase(image.page);
+        if (image.page == _retiring)
+            _retiring = AtlasImage::NoPage;
         return;
     }
     page.packer->GiveBack(image.slot);
@@ -68,6 +72,14 @@ int Atlas::SharedPages() const {
         std::ranges::count_if(_pages, [](const auto& page) { return page.second.packer.has_value(); }));
 }
 
+std::int64_t Atlas::FreeSharedPixels(int besides) const {
+    std::int64_t free = 0;
+    for (const auto& [id, page] : _pages)
+        if (page.packer && id != _retiring && id != besides)
+            free += page.packer->UnshelvedPixels();
+    return free;
+}
+
 int Atlas::AddSharedPage() {
     const int pages = SharedPages();
     const int size = pages > 0 && pages <= SmallPages ? _pageSize / 2 : _pageSize;
@@ -83,8 +95,13 @@ AtlasImage Atlas::Reserve(int width, int height) {
         return {.page = _nextPage++, .slot = {0, 0, width, height}};
     }
     for (auto& [id, page] : _pages)
-        if (const auto slot = page.packer ? page.packer->Take(width, height) : std::nullopt)
+        if (const auto slot = page.packer && id != _retiring ? page.packer->Take(width, height) : std::nullopt)
             return {.page = id, .slot = *slot};
+    // Better to keep the retiring page than to add another.
+    if (_retiring != AtlasImage::NoPage) {
+        if (const auto slot = _pages.at(_retiring).packer->Take(width, height))
+            return {.page = std::exchange(_retiring, AtlasImage::NoPage), .slot = *slot};
+    }
     const int id = AddSharedPage();
     return {.page = id, .slot = *_pages.at(id).packer->Take(width, height)};
 }

@@ -3,6 +3,7 @@
 #include "engine/graphics/AtlasImage.h"
 #include "engine/graphics/ShelfPacker.h"
 
+#include <cstdint>
 #include <map>
 
 /// Shares out the room on texture pages, and holds new pixels until a renderer takes them. Small bitmaps share pages
@@ -46,6 +47,16 @@ public:
     AtlasImage Add(Bordered bordered);
     void Remove(const AtlasImage& image);
 
+    /// A shared page that takes no new bitmaps, so that it goes when its last one is removed; `AtlasImage::NoPage`
+    /// when there is none. Should the other pages have no room for a bitmap, it takes it after all, and stays.
+    int RetiringPage() const { return _retiring; }
+    void Retire(int page) { _retiring = page; }
+    bool IsRetiring(const AtlasImage& image) const {
+        return image.page != AtlasImage::NoPage && image.page == _retiring;
+    }
+    /// On no shelf yet, of the shared pages that take new bitmaps but `besides`.
+    std::int64_t FreeSharedPixels(int besides) const;
+
     /// By id; the id of a page that is gone is never used again.
     std::map<int, Page>& Pages() { return _pages; }
     const std::map<int, Page>& Pages() const { return _pages; }
@@ -64,4 +75,5 @@ private:
     int _pageSize;
     int _nextPage = FirstPage;
     std::map<int, Page> _pages;
+    int _retiring = AtlasImage::NoPage;
 };

@@ -6,6 +6,8 @@
 
 #include <chrono>
 #include <limits>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -37,6 +39,8 @@ constexpr std::uint64_t KeepReleased = 8;
 constexpr std::uint64_t KeepOnOwnPage = 4;
 /// Until the first shared page overflows, there is nothing to gain by dropping from it.
 constexpr std::uint64_t KeepWhenCrowded = 600;
+/// What has not been shown for a second is let go from a retiring page, rather than moved.
+constexpr std::uint64_t KeepWhenRetiring = 60;
 constexpr std::uint64_t BitmapSweepPeriod = 64;
 /// Longer than a round of everything kept ready takes.
 constexpr std::uint64_t KeepReadied = 240;
@@ -45,6 +49,9 @@ constexpr std::uint64_t KeepReadied = 240;
 constexpr double MostReadyingSeconds = 0.002;
 /// What a frame may spend on bitmaps, beyond those it needs, on its own thread.
 constexpr double MostRemakingSeconds = 0.003;
+
+/// Shelves leave gaps: a page retires only when the others have room for twice what would move.
+constexpr std::int64_t RoomForMoving = 2;
 
 bool Holds(const std::vector<float>& scales, float scale) {
     return std::ranges::any_of(scales, [scale](float other) { return std::abs(other - scale) <= scale * 1e-4f; });
@@ -60,7 +67,11 @@ void ImageCache::BeginFrame() {
     ++_frame;
     _readyingSpent = 0;
     _bitmapsSpent = 0;
-    _isCrowded = _atlas.SharedPages() > 1;
+    for (const AtlasImage& image : std::exchange(_movedAway, {}))
+        _atlas.Remove(image);
+    // Once the first page has overflowed, what is not shown for a while goes from every page, also when the added
+    // pages have been given back: else the first page fills up with it, and soon overflows again.
+    _isCrowded = _isCrowded || _atlas.SharedPages() > 1;
     for (auto at = _pictures.begin(); at != _pictures.end();) {
         Entry& entry = at->second;
         if (!entry.picture.expired())
@@ -78,6 +89,7 @@ void ImageCache::BeginFrame() {
                 _atlas.Remove(item.second.image);
             return stale;
         });
+        RetireAPage();
     }
 }
 
@@ -90,6 +102,8 @@ AtlasImage ImageCache::ImageOf(const Picture& picture, float scale, std::uint64_
     const float smallest = scale > LargestScale(entry) ? SmallestInMotion : SmallestAtRest;
     scale = std::min(scale, LargestScale(entry));
     Raster* raster = entry.Nearest(scale, smallest, LargestAtRest);
+    if (raster && _atlas.IsRetiring(raster->image))
+        raster = &MoveOffRetiringPage(entry, picture, *raster);
     if (!raster)
         raster = entry.StandIn(scale);
     if (!raster)
@@ -103,11 +117,13 @@ void ImageCache::Prepare(const Picture& picture, float scale) {
     Entry& entry = EntryOf(picture);
     if (entry.bounds.IsEmpty())
         return;
-    entry.isPrepared = true;
     scale = std::min(scale, LargestScale(entry));
-    if (Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest, true))
+    entry.preparedScale = scale;
+    if (Raster* raster = entry.Nearest(scale, SmallestAtRest, LargestAtRest, true)) {
         raster->lastUse = _frame;
-    else if (_workers)
+        if (_atlas.IsRetiring(raster->image))
+            MoveOffRetiringPage(entry, picture, *raster);
+    } else if (_workers)
         PlaceOrder(entry, picture, RasterScale(entry, scale));
     else
         RasteriseNow(entry, picture, RasterScale(entry, scale));
@@ -135,17 +151,25 @@ void ImageCache::Ready(const Picture& picture, float scale) {
     if (entry->bounds.IsEmpty())
         return;
     scale = std::min(scale, LargestScale(*entry));
-    if (Raster* raster = entry->Nearest(scale, SmallestAtRest, LargestAtRest, true))
+    if (Raster* raster = entry->Nearest(scale, SmallestAtRest, LargestAtRest, true)) {
         raster->readyUntil = _frame + KeepReadied;
-    else if (_workers && entry->orders.empty())
+        if (_workers && _atlas.IsRetiring(raster->image))
+            MoveOffRetiringPage(*entry, picture, *raster);
+    } else if (_workers && entry->orders.empty())
         PlaceOrder(*entry, picture, RasterScale(*entry, scale), true);
 }
 
 void ImageCache::ReadyBitmap(std::uint64_t key, const std::function<PlacedBitmap()>& make) {
-    if (_bitmaps.contains(key))
-        KeepBitmap(key);
-    else if (_workers && HasTimeToReady())
-        SpendTimeReadying([&] { ImageOf(key, make); });
+    const auto known = _bitmaps.find(key);
+    if (known == _bitmaps.end()) {
+        if (_workers && HasTimeToReady())
+            SpendTimeReadying([&] { ImageOf(key, make); });
+        return;
+    }
+    CachedImage& bitmap = known->second;
+    bitmap.readyUntil = _frame + KeepReadied;
+    if (_workers && HasTimeToReady() && _atlas.IsRetiring(bitmap.image))
+        SpendTimeReadying([&] { MoveBitmap(bitmap, make); });
 }
 
 void ImageCache::KeepBitmap(std::uint64_t key) {
@@ -157,13 +181,71 @@ const AtlasImage& ImageCache::ImageOf(std::uint64_t key, const std::function<Pla
     const auto [cached, isNew] = _bitmaps.try_emplace(key);
     CachedImage& bitmap = cached->second;
     bitmap.lastUse = _frame;
-    if (isNew) {
-        const auto start = std::chrono::steady_clock::now();
-        bitmap.image = _atlas.Add(Atlas::Bordered(make()));
-        _bitmapsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        ++_bitmapsMade;
-    }
+    if (isNew)
+        MakeBitmap(bitmap, make);
+    else if (_atlas.IsRetiring(bitmap.image) && HasTimeToRemake())
+        MoveBitmap(bitmap, make);
     return bitmap.image;
+}
+
+void ImageCache::MakeBitmap(CachedImage& bitmap, const std::function<PlacedBitmap()>& make) {
+    const auto start = std::chrono::steady_clock::now();
+    bitmap.image = _atlas.Add(Atlas::Bordered(make()));
+    _bitmapsSpent += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    ++_bitmapsMade;
+}
+
+void ImageCache::MoveBitmap(CachedImage& bitmap, const std::function<PlacedBitmap()>& make) {
+    const AtlasImage old = bitmap.image;
+    MakeBitmap(bitmap, make);
+    _movedAway.push_back(old);
+}
+
+ImageCache::Raster& ImageCache::MoveOffRetiringPage(Entry& entry, const Picture& picture, Raster& raster) {
+    if (_workers) {
+        // What arrives takes its place.
+        if (entry.orders.empty())
+            PlaceOrder(entry, picture, raster.scale, _frame <= raster.readyUntil);
+        return raster;
+    }
+    const float scale = raster.scale;
+    _movedAway.push_back(raster.image);
+    entry.rasters.erase(entry.rasters.begin() + (&raster - entry.rasters.data()));
+    return RasteriseNow(entry, picture, scale);
+}
+
+void ImageCache::RetireAPage() {
+    if (_atlas.RetiringPage() != AtlasImage::NoPage || _frame < _nextRetirement)
+        return;
+    // A page that the atlas took back, as the others had no room after all, is followed by none for a while.
+    if (_atlas.Pages().contains(std::exchange(_retired, AtlasImage::NoPage))) {
+        _nextRetirement = _frame + KeepWhenCrowded;
+        return;
+    }
+    // By page, the pixels that would have to move.
+    std::map<int, std::int64_t> moving;
+    for (const auto& [id, page] : _atlas.Pages())
+        if (id != Atlas::FirstPage && page.packer)
+            moving[id] = 0;
+    if (moving.empty())
+        return;
+    const auto count = [&](const CachedImage& cached, bool kept) {
+        if (const auto page = moving.find(cached.image.page); page != moving.end() && (kept || IsInUse(cached)))
+            page->second += static_cast<std::int64_t>(cached.image.slot.width) * cached.image.slot.height;
+    };
+    for (const auto& [key, bitmap] : _bitmaps)
+        count(bitmap, false);
+    for (auto& [key, entry] : _pictures) {
+        // A prepared raster moves too, when it is next prepared or drawn.
+        const float prepared = entry.PreparedRasterScale();
+        for (Raster& raster : entry.rasters)
+            count(raster, raster.scale == prepared);
+    }
+    const auto& [page, pixels] = *std::ranges::min_element(moving, {}, [](const auto& page) { return page.second; });
+    if (pixels * RoomForMoving <= _atlas.FreeSharedPixels(page)) {
+        _atlas.Retire(page);
+        _retired = page;
+    }
 }
 
 ImageCache::Entry& ImageCache::EntryOf(const Picture& picture) {
@@ -217,11 +299,19 @@ void ImageCache::CollectOrders(Entry& entry) {
         if (order.bitmap.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
             return false;
         try {
+            Atlas::Bordered bitmap = order.bitmap.get();
+            // Until the next turn of readying finds it.
+            std::uint64_t readyUntil = order.isReadying ? _frame + KeepReadied : 0;
+            // One of the same scale on the retiring page is replaced.
+            const auto same = std::ranges::find(entry.rasters, order.scale, &Raster::scale);
+            if (same != entry.rasters.end() && _atlas.IsRetiring(same->image)) {
+                readyUntil = std::max(readyUntil, same->readyUntil);
+                _atlas.Remove(same->image);
+                entry.rasters.erase(same);
+            }
             if (std::ranges::count(entry.rasters, order.scale, &Raster::scale) == 0) {
-                Raster& raster = AddRaster(entry, order.scale, order.bitmap.get());
-                // Until the next turn of readying finds it.
-                if (order.isReadying)
-                    raster.readyUntil = _frame + KeepReadied;
+                Raster& raster = AddRaster(entry, order.scale, std::move(bitmap));
+                raster.readyUntil = readyUntil;
                 // The texture of a page of its own takes the driver a few milliseconds of this frame's thread, so
                 // letters that can wait, and readying, wait for the next frame.
                 if (_atlas.HasOwnPage(raster.image))
@@ -248,7 +338,13 @@ void ImageCache::NoteUploads(Entry& entry) {
     }
 }
 
+bool ImageCache::IsInUse(const CachedImage& cached) const {
+    return _frame <= cached.readyUntil || _frame - cached.lastUse <= KeepWhenRetiring;
+}
+
 bool ImageCache::IsStale(const CachedImage& cached) const {
+    if (_atlas.IsRetiring(cached.image))
+        return !IsInUse(cached);
     if (_frame <= cached.readyUntil)
         return false;
     const std::uint64_t unused = _frame - cached.lastUse;
@@ -257,8 +353,9 @@ bool ImageCache::IsStale(const CachedImage& cached) const {
 
 void ImageCache::DropStaleRasters(Entry& entry) {
     const bool released = _frame - entry.lastHeld > KeepReleased;
+    const float prepared = entry.PreparedRasterScale();
     std::erase_if(entry.rasters, [&](const Raster& raster) {
-        const bool kept = entry.isPrepared || (entry.keepsDraft && raster.scale == entry.DraftScale());
+        const bool kept = raster.scale == prepared || (entry.keepsDraft && raster.scale == entry.DraftScale());
         const bool stale = released || (!kept && IsStale(raster));
         if (stale)
             _atlas.Remove(raster.image);
@@ -316,6 +413,11 @@ ImageCache::Raster* ImageCache::Entry::Nearest(float scale, float lowest, float 
             if (!nearest || misfit(raster) < misfit(*nearest))
                 nearest = &raster;
     return nearest;
+}
+
+float ImageCache::Entry::PreparedRasterScale() {
+    const Raster* prepared = preparedScale ? Nearest(*preparedScale, SmallestAtRest, LargestAtRest, true) : nullptr;
+    return prepared ? prepared->scale : 0;
 }
 
 bool ImageCache::Entry::IsInMotion(float scale) const {

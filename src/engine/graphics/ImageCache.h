@@ -16,6 +16,10 @@ class Workers;
 ///
 /// With workers, no frame waits for more than small pictures: the others are rasterised in the background, while
 /// another size or a rough draft stands in. Without them every frame is final, as a screenshot needs it.
+///
+/// Pages that the atlas added when the first one overflowed, as for a window that was larger for a while, are given
+/// back one by one once the others have room: what is still shown or kept ready moves off the retiring page, as much
+/// as a frame has the time for, and what is not goes.
 class ImageCache {
 public:
     explicit ImageCache(int largestTexture) : _largestTexture(largestTexture), _atlas(largestTexture) {}
@@ -35,7 +39,7 @@ public:
     /// The picture for showing at `scale` pixels per SVG unit. The image's bounds are in SVG units.
     AtlasImage ImageOf(const Picture& picture, float scale, std::uint64_t sceneFrame);
     const AtlasImage& ImageOf(std::uint64_t key, const std::function<PlacedBitmap()>& make);
-    /// Readies the picture for that scale, and keeps it so for as long as the picture is held.
+    /// Readies the picture for that scale, and keeps that raster for as long as the picture is held.
     void Prepare(const Picture& picture, float scale);
     /// Has a worker make the rough draft that stands in for a large picture while its first raster is made, and
     /// keeps the draft for as long as the picture is held: it has a few thousand pixels, however large the picture is
@@ -92,7 +96,9 @@ private:
         float largestScale = 0;
         std::vector<Raster> rasters;
         std::vector<Order> orders;
-        bool isPrepared = false;
+        /// The scale of the last `Prepare`, whose raster stays for as long as the picture is held. Rasters of other
+        /// scales, as for a window that was larger for a while, go as those of any other picture do.
+        std::optional<float> preparedScale;
         /// Its draft is kept, whether it is shown or not.
         bool keepsDraft = false;
         /// The scene's frame in which it was last drawn, and whether it was drawn in the one before.
@@ -107,6 +113,8 @@ private:
         float DraftScale() const;
         /// Of those that can be shown, or with `uploading` also of those still on their way to the texture.
         Raster* Nearest(float scale, float lowest, float highest, bool uploading = false);
+        /// Of the raster that `preparedScale` keeps; 0 when there is none.
+        float PreparedRasterScale();
         bool IsInMotion(float scale) const;
         Raster* StandIn(float scale);
     };
@@ -120,6 +128,15 @@ private:
     void PlaceOrder(Entry& entry, const Picture& picture, float rasterScale, bool readying = false);
     void CollectOrders(Entry& entry);
     Raster& AddRaster(Entry& entry, float rasterScale, Atlas::Bordered bitmap);
+    void MakeBitmap(CachedImage& bitmap, const std::function<PlacedBitmap()>& make);
+    /// Makes it again off the retiring page.
+    void MoveBitmap(CachedImage& bitmap, const std::function<PlacedBitmap()>& make);
+    /// Has a raster on the retiring page made again: by a worker, while it goes on standing in, or without them now.
+    Raster& MoveOffRetiringPage(Entry& entry, const Picture& picture, Raster& raster);
+    /// Retires the added page with the least to move, if the other pages have room for that.
+    void RetireAPage();
+    /// Whether it would move off a retiring page, rather than go.
+    bool IsInUse(const CachedImage& cached) const;
     bool IsStale(const CachedImage& cached) const;
     /// Whether readying may still take time of this frame's thread, and then it counts what the job took.
     bool HasTimeToReady() const;
@@ -134,7 +151,13 @@ private:
     bool _pacesUploads = false;
     std::unordered_map<std::uint64_t, Entry> _pictures;
     std::unordered_map<std::uint64_t, CachedImage> _bitmaps;
+    /// Images that moved to another page, given back when the next frame begins: this one's quads may still use them.
+    std::vector<AtlasImage> _movedAway;
     std::uint64_t _frame = 0;
+    /// The page retired last, and the frame before which no other retires.
+    int _retired = AtlasImage::NoPage;
+    std::uint64_t _nextRetirement = 0;
+    /// The first page has overflowed at some time.
     bool _isCrowded = false;
     /// On readying in this frame, in seconds.
     double _readyingSpent = 0;

@@ -58,3 +58,10 @@ void ShelfPacker::Gaps::GiveBack(int start, int length) {
     }
     _lengthByStart.emplace(start, length);
 }
+
+int ShelfPacker::Gaps::Free() const {
+    int free = 0;
+    for (const auto& [start, length] : _lengthByStart)
+        free += length;
+    return free;
+}

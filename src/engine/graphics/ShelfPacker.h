@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Bitmap.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 
@@ -13,6 +14,8 @@ public:
     /// None when there is no room.
     std::optional<PixelRect> Take(int width, int height);
     void GiveBack(const PixelRect& slot);
+    /// Of the rows that no shelf has taken yet, which a rectangle of any height can use.
+    std::int64_t UnshelvedPixels() const { return static_cast<std::int64_t>(_rows.Free()) * _size; }
 
 private:
     /// The free stretches of a line.
@@ -23,6 +26,7 @@ private:
         std::optional<int> Take(int length);
         void GiveBack(int start, int length);
         bool IsAllFree() const { return !_lengthByStart.empty() && _lengthByStart.begin()->second == _length; }
+        int Free() const;
 
     private:
         int _length;

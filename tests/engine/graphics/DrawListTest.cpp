@@ -45,6 +45,16 @@ protected:
                 page.uploads.clear();
     }
 
+    /// A square bitmap that takes at least `time` to make, as a letter of that size may.
+    static std::function<PlacedBitmap()> SlowBitmap(int side, std::chrono::microseconds time) {
+        return [=] {
+            const auto start = std::chrono::steady_clock::now();
+            while (std::chrono::steady_clock::now() - start < time) {
+            }
+            return PlacedBitmap{Bitmap(side, side), {{0, 0}, Vec2(static_cast<float>(side))}};
+        };
+    }
+
     /// Texels for each pixel across the first quad.
     float Sharpness() const {
         const DrawList::Vertex &left = list.Vertices().at(0), &right = list.Vertices().at(1);
@@ -244,12 +254,7 @@ TEST_F(DrawListTest, AFrameThatHasMadeItsShareOfBitmapsForWhatIsShownReadiesNoMo
     Workers workers(1);
     ImageCache& images = list.Images();
     images.UseWorkers(workers);
-    const auto slowBitmap = [] {
-        const auto start = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(5)) {
-        }
-        return PlacedBitmap{Bitmap(2, 2), {{0, 0}, {2, 2}}};
-    };
+    const auto slowBitmap = SlowBitmap(2, std::chrono::milliseconds(5));
     images.BeginFrame();
     images.ImageOf(1, slowBitmap);
     images.ReadyBitmap(2, slowBitmap);
@@ -286,6 +291,59 @@ TEST_F(DrawListTest, ALargePictureThatIsHiddenGivesItsPageBack) {
     square.SetActive(false);
     Frames(100, 1500);
     EXPECT_EQ(list.Images().GetAtlas().Pages().size(), 1u);
+}
+
+TEST_F(DrawListTest, APreparedPictureKeepsOnlyTheRasterOfItsPreparedScale) {
+    ImageCache& images = list.Images();
+    const Picture square = assets.LoadPicture("square.svg");
+    images.BeginFrame();
+    images.Prepare(square, 1);
+    const int prepared = images.Rasterisations();
+    // Shown far larger for a while, as in a maximised window.
+    for (std::uint64_t frame = 1; frame <= 3; ++frame) {
+        images.BeginFrame();
+        images.ImageOf(square, 40, frame);
+    }
+    ASSERT_EQ(images.GetAtlas().Pages().size(), 2u);
+    for (int frame = 0; frame < 10; ++frame)
+        images.BeginFrame();
+    EXPECT_EQ(images.GetAtlas().Pages().size(), 1u);
+    images.ImageOf(square, 1, 20);
+    EXPECT_EQ(images.Rasterisations(), prepared + 1);
+}
+
+TEST_F(DrawListTest, PagesAddedForALargeWindowGoOnceItIsSmallAgainAndMoveWhatIsShownByTurns) {
+    Workers workers(1);
+    ImageCache& images = list.Images();
+    images.UseWorkers(workers);
+    const auto& pages = images.GetAtlas().Pages();
+    // The letters of a large window overflow the first page into three more.
+    const auto large = SlowBitmap(200, {});
+    for (int frame = 0; frame < 3; ++frame) {
+        images.BeginFrame();
+        for (std::uint64_t key = 0; key < 150; ++key)
+            images.ImageOf(key, large);
+    }
+    ASSERT_EQ(pages.size(), 4u);
+
+    // Those of the small window find room only on a page added for them, and some take the frame's time to make.
+    constexpr std::uint64_t Small = 1000;
+    const auto small = SlowBitmap(100, std::chrono::microseconds(1200));
+    int most = 0;
+    for (int frame = 0; frame < 1500; ++frame) {
+        images.BeginFrame();
+        const int before = images.BitmapsMade();
+        for (std::uint64_t key = Small; key < Small + 60; ++key)
+            images.ImageOf(key, small);
+        if (frame > 0)
+            most = std::max(most, images.BitmapsMade() - before);
+    }
+    EXPECT_EQ(pages.size(), 1u);
+    for (std::uint64_t key = Small; key < Small + 60; ++key)
+        EXPECT_EQ(images.ImageOf(key, small).page, Atlas::FirstPage);
+    // A frame moves only what fits in its time for making bitmaps.
+    EXPECT_GT(images.BitmapsMade(), 150 + 60);
+    EXPECT_LE(most, 3);
 }
 
 TEST_F(DrawListTest, ReleasedPicturesGiveTheirRoomBack) {
