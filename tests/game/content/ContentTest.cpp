@@ -15,6 +15,16 @@ class ContentTest : public CoreFixture {
 protected:
     Assets assets{ASSETS_DIR};
     ContentReport report;
+
+    /// The texts of the language files given by name and content, as the game would read them from a folder.
+    Localization TextsOf(std::initializer_list<std::pair<const char*, std::string_view>> files) {
+        for (const auto& [name, text] : files)
+            std::ofstream(_folder.Path() / name) << text;
+        return Localization(_folder.Path());
+    }
+
+private:
+    TemporaryFolder _folder;
 };
 
 TEST_F(ContentTest, TheAuthoredTextsAreSound) {
@@ -61,10 +71,8 @@ TEST_F(ContentTest, AnAddressMustNameAFile) {
 }
 
 TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "English.txt") << "a = {0} of {1}\nb = {0}\nc = Go";
-    std::ofstream(folder.Path() / "German.txt") << "a = {1} über {0}\nb = 戦 {1}\nd = Los";
-    const Localization texts(folder.Path());
+    const Localization texts = TextsOf(
+        {{"English.txt", "a = {0} of {1}\nb = {0}\nc = Go"}, {"German.txt", "a = {1} über {0}\nb = 戦 {1}\nd = Los"}});
 
     CheckTexts(content, texts, Font(), report);
     EXPECT_THAT(report.Problems(),
@@ -76,12 +84,11 @@ TEST_F(ContentTest, ATranslationNeedsTheKeysTheArgumentsAndLettersOfTheFont) {
 }
 
 TEST_F(ContentTest, NoTwoUnitsShareAName) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "English.txt")
-        << "unit.march.swordsman = Swordsman\nunit.march.lancer = Lancer\nunit.elements.drake_knight = Drake Knight";
-    std::ofstream(folder.Path() / "Russian.txt")
-        << "unit.march.swordsman = Рыцарь\nunit.march.lancer = Рыцарь\nunit.elements.drake_knight = Рыцарь";
-    const Localization texts(folder.Path());
+    const Localization texts = TextsOf(
+        {{"English.txt",
+          "unit.march.swordsman = Swordsman\nunit.march.lancer = Lancer\nunit.elements.drake_knight = Drake Knight"},
+         {"Russian.txt",
+          "unit.march.swordsman = Рыцарь\nunit.march.lancer = Рыцарь\nunit.elements.drake_knight = Рыцарь"}});
 
     CheckUnitNames(content, texts, report);
     EXPECT_THAT(
@@ -91,14 +98,12 @@ TEST_F(ContentTest, NoTwoUnitsShareAName) {
 }
 
 TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "English.txt") << "a = ×1.5!\nb = Why?\nc = Hi: \"Go\"!";
-    std::ofstream(folder.Path() / "French.txt")
-        << "a = ×1,5\u00A0!\nb = Pourquoi ?\nc = Eh\u00A0: «\u00A0Va\u00A0»\u00A0!";
-    std::ofstream(folder.Path() / "German.txt") << "a = ×1.5!\nb = Warum ?\nc = Hallo: „Los“!";
-    std::ofstream(folder.Path() / "Spanish.txt") << "a = ×1,5!\nb = ¿Por qué?\nc = Hola: «¡Ve!»";
-    std::ofstream(folder.Path() / "Russian.txt") << "a = ×1,5!\nb = Бой 2 на\u00A05%?\nc = Эй: в 2 раза!";
-    const Localization texts(folder.Path());
+    const Localization texts =
+        TextsOf({{"English.txt", "a = ×1.5!\nb = Why?\nc = Hi: \"Go\"!"},
+                 {"French.txt", "a = ×1,5\u00A0!\nb = Pourquoi ?\nc = Eh\u00A0: «\u00A0Va\u00A0»\u00A0!"},
+                 {"German.txt", "a = ×1.5!\nb = Warum ?\nc = Hallo: „Los“!"},
+                 {"Spanish.txt", "a = ×1,5!\nb = ¿Por qué?\nc = Hola: «¡Ve!»"},
+                 {"Russian.txt", "a = ×1,5!\nb = Бой 2 на\u00A05%?\nc = Эй: в 2 раза!"}});
 
     CheckTranslations(texts, Font(), report);
     EXPECT_THAT(report.Problems(),
@@ -111,10 +116,9 @@ TEST_F(ContentTest, ATranslationWritesItsMarksAsItsReadersDo) {
 }
 
 TEST_F(ContentTest, ARussianPrepositionOfThreeLettersKeepsWithTheNumberToo) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "English.txt") << "a = 5\nb = {0}%\nc = 5";
-    std::ofstream(folder.Path() / "Russian.txt") << "a = Без 3 бойцов\nb = для {0}%\nc = Для\u00A03 бойцов, три 5";
-    const Localization texts(folder.Path());
+    const Localization texts =
+        TextsOf({{"English.txt", "a = 5\nb = {0}%\nc = 5"},
+                 {"Russian.txt", "a = Без 3 бойцов\nb = для {0}%\nc = Для\u00A03 бойцов, три 5"}});
 
     CheckTranslations(texts, Font(), report);
     EXPECT_THAT(report.Problems(), IsSupersetOf({"text/Russian.txt: a: parts a short word from the number after it",
@@ -124,16 +128,13 @@ TEST_F(ContentTest, ARussianPrepositionOfThreeLettersKeepsWithTheNumberToo) {
 
 /// Times, countdowns, addresses, dates, versions and groups of thousands have marks of their own.
 TEST_F(ContentTest, ATranslationMayWriteTimesAddressesAndLargeNumbers) {
-    const TemporaryFolder folder;
-    std::ofstream(folder.Path() / "English.txt")
-        << "a = At 12:00!\nb = See https://example.com/?a=1.5!\nc = 10,000\nd = {0}m{1}s";
-    std::ofstream(folder.Path() / "French.txt")
-        << "a = À 12:00\u00A0!\nb = Va sur https://example.fr/?a=1.5\u00A0!\nc = 10\u00A0000\nd = {0}:{1}";
-    std::ofstream(folder.Path() / "German.txt") << "a = Um 12:00!\nb = Siehe www.example.de/v1.5.\nc = 10.000 Münzen "
-                                                   "seit dem 24.12.2026, in 1.2.3\nd = {0}:{1}";
-    std::ofstream(folder.Path() / "Spanish.txt")
-        << "a = ¡A las 12:00!\nb = ¿Lo ves en https://example.es/?a=1.5?\nc = 10.000\nd = {0}:{1}";
-    const Localization texts(folder.Path());
+    const Localization texts = TextsOf(
+        {{"English.txt", "a = At 12:00!\nb = See https://example.com/?a=1.5!\nc = 10,000\nd = {0}m{1}s"},
+         {"French.txt",
+          "a = À 12:00\u00A0!\nb = Va sur https://example.fr/?a=1.5\u00A0!\nc = 10\u00A0000\nd = {0}:{1}"},
+         {"German.txt", "a = Um 12:00!\nb = Siehe www.example.de/v1.5.\nc = 10.000 Münzen "
+                        "seit dem 24.12.2026, in 1.2.3\nd = {0}:{1}"},
+         {"Spanish.txt", "a = ¡A las 12:00!\nb = ¿Lo ves en https://example.es/?a=1.5?\nc = 10.000\nd = {0}:{1}"}});
 
     CheckTranslations(texts, Font(), report);
     EXPECT_THAT(report.Problems(),
